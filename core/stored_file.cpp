@@ -1,0 +1,133 @@
+#include "core/stored_file.h"
+
+#include "core/cipher.h"
+#include "core/file_format.h"
+#include "core/hash.h"
+#include "core/text_file.h"
+#include "core/text_utils.h"
+#include "core/utf8.h"
+
+namespace core {
+
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+std::string KeyLine(std::string_view key) { return std::string(kVerifyKeyPrefix) + "=" + std::string(key); }
+
+// Index of the first empty line, or 0 when there is none.
+std::size_t FirstEmptyLineOrZero(const LineList& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].empty()) return i;
+  return 0;
+}
+
+// Appends a deciphered line; a line break that came back from "{|}" starts a
+// new line, as it would in a text box.
+void AddDecipheredLine(LineList& lines, const std::string& text) {
+  if (text.find_first_of("\r\n") == std::string::npos) {
+    lines.push_back(text);
+    return;
+  }
+  LineList parts = SplitLines(text);
+  if (text.back() == '\n' || text.back() == '\r') parts.emplace_back();
+  for (std::string& part : parts) lines.push_back(std::move(part));
+}
+
+}  // namespace
+
+void TestCrypt(TestDocument& doc) {
+  LineList& plain = doc.memTestText;
+
+  // 1. The content key over every plain line except the VerifyKey lines.
+  std::string content;
+  for (const std::string& line : plain)
+    if (!StartsWith(line, kVerifyKeyPrefix)) content += line;
+  std::string content_key_line = KeyLine(HashKey(content));
+  for (std::string& line : plain) {
+    if (StartsWith(line, kVerifyKeyPrefix)) {
+      line = content_key_line;
+      break;
+    }
+  }
+
+  // 2-4. The information block stays readable.
+  LineList& stored = doc.memTestText1;
+  stored.clear();
+  const std::size_t empty_index = FirstEmptyLineOrZero(plain);
+  for (const std::string& line : plain) {
+    if (line.empty()) break;
+    stored.push_back(line);
+  }
+  stored.emplace_back();
+  stored.emplace_back(kTestMarker);
+
+  // 5-6. Everything after the block is padded and enciphered.
+  HashSeed(content_key_line);
+  for (std::size_t i = empty_index + 1; i < plain.size(); ++i) {
+    std::string line = plain[i];
+    const std::size_t chars = utf8::CharCount(line);
+    if (chars < static_cast<std::size_t>(file_format::kMinStoredLineLength))
+      line.append(static_cast<std::size_t>(file_format::kMinStoredLineLength) - chars, ' ');
+    stored.push_back(EncipherText(line));
+  }
+
+  // 7. The file key over all stored lines.
+  stored.push_back(KeyLine(HashKey(ConcatLines(stored))));
+}
+
+DecryptResult TestDecrypt(TestDocument& doc) {
+  doc.memTestText.clear();
+  LineList& stored = doc.memTestText1;
+  while (!stored.empty() && stored.back().empty()) stored.pop_back();
+  if (stored.empty()) return DecryptResult::Empty;
+
+  // The file key over every line before the last one.
+  std::string before_key;
+  {
+    std::size_t size = 0;
+    for (std::size_t i = 0; i + 1 < stored.size(); ++i) size += stored[i].size();
+    before_key.reserve(size);
+    for (std::size_t i = 0; i + 1 < stored.size(); ++i) before_key += stored[i];
+  }
+  if (KeyLine(HashKey(before_key)) != stored.back()) return DecryptResult::Changed;
+
+  LineList& plain = doc.memTestText;
+  const std::size_t empty_index = FirstEmptyLineOrZero(stored);
+  for (const std::string& line : stored) {
+    if (line.empty()) break;
+    plain.push_back(line);
+  }
+  plain.emplace_back();
+
+  // The content-key line of the information block seeds the cipher.
+  std::string content_key_line;
+  for (const std::string& line : stored) {
+    if (StartsWith(line, kVerifyKeyPrefix)) {
+      content_key_line = line;
+      break;
+    }
+  }
+  HashSeed(content_key_line);
+
+  // The line after the block's empty line is "[Test]"; the last is the key.
+  for (std::size_t i = empty_index + 2; i + 1 < stored.size(); ++i) {
+    std::string line = DecipherText(stored[i]);
+    const std::size_t end = line.find_last_not_of(' ');
+    line.erase(end == std::string::npos ? 0 : end + 1);
+    AddDecipheredLine(plain, line);
+  }
+  return DecryptResult::Ok;
+}
+
+DecryptResult ReadTestFile(const std::filesystem::path& path, TestDocument& doc) {
+  doc.memTestText1.clear();
+  if (std::optional<LineList> lines = LoadTextFile(path)) doc.memTestText1 = std::move(*lines);
+  return TestDecrypt(doc);
+}
+
+std::string StoredFileBytes(const TestDocument& doc) { return JoinLinesCrLf(doc.memTestText1); }
+
+}  // namespace core

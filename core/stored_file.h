@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "core/test_document.h"
+
+namespace core {
+
+// What checking and deciphering a stored text gave.
+enum class DecryptResult {
+  Ok,       // the file key matched; memTestText holds the plain layout
+  Changed,  // the file key did not match: "Súbor bol zmenený"
+  Empty,    // no non-empty line at all (missing or empty file)
+};
+
+inline constexpr std::string_view kVerifyKeyPrefix = "VerifyKey";
+inline constexpr std::string_view kTestMarker = "[Test]";
+
+// Enciphers the plain layout of doc.memTestText into doc.memTestText1: puts
+// the content key into the first "VerifyKey" line, keeps the information
+// block readable, enciphers every line after it (padded to 20 characters)
+// and adds the file key as the last line.
+void TestCrypt(TestDocument& doc);
+
+// Checks the file key of doc.memTestText1 and deciphers it into
+// doc.memTestText (left empty unless the result is Ok). Trailing empty lines
+// of doc.memTestText1 are dropped first.
+DecryptResult TestDecrypt(TestDocument& doc);
+
+// The trainer's name for the same routine.
+inline DecryptResult DecryptTest(TestDocument& doc) { return TestDecrypt(doc); }
+
+// Reads a .test file into doc.memTestText1 (emptied first; a missing file
+// leaves it empty) and deciphers it into doc.memTestText.
+DecryptResult ReadTestFile(const std::filesystem::path& path, TestDocument& doc);
+
+// The bytes of a .test file for doc.memTestText1: UTF-8 without a byte-order
+// mark, every line ended by CR LF.
+std::string StoredFileBytes(const TestDocument& doc);
+
+}  // namespace core
