@@ -71,6 +71,10 @@ std::string FoldLineBreaks(std::string_view text) {
 std::string UnfoldLineBreaks(std::string_view text) { return ReplaceAll(text, "|", kCrLf); }
 
 std::string GradeRow(std::string_view label, std::string_view value) {
+  // A row of nothing but the separating space would read back as an empty
+  // line (stored lines lose their trailing spaces) and end the section there,
+  // dropping every later row; a no-break space keeps such a row in place.
+  if (label.empty() && value.empty()) return std::string(kNoBreakSpace) + " ";
   return ReplaceAll(label, " ", kNoBreakSpace) + " " + ReplaceAll(value, " ", kNoBreakSpace);
 }
 
@@ -123,8 +127,11 @@ LineList BuildPlainLayout(const PlainTest& test) {
   text.emplace_back();
 
   text.emplace_back("[Instructions]");
+  // A line of nothing but spaces is written as an empty one: stored lines
+  // lose their trailing spaces, and an empty line would end the section.
   for (const std::string& line : test.instructions)
-    text.push_back(line.empty() ? std::string("|") : FoldLineBreaks(line));
+    text.push_back(line.find_first_not_of(' ') == std::string::npos ? std::string("|")
+                                                                     : FoldLineBreaks(line));
   text.emplace_back();
   return text;
 }

@@ -85,7 +85,9 @@ std::string FoldLineBreaks(std::string_view text);
 std::string UnfoldLineBreaks(std::string_view text);
 
 // One grade scale row: the label, one ordinary space, the value; spaces inside
-// either are written as U+00A0 so the row splits at its first space.
+// either are written as U+00A0 so the row splits at its first space. A row
+// with neither label nor value gets U+00A0 as its label, so it never reads
+// back as the empty line that ends a section.
 std::string GradeRow(std::string_view label, std::string_view value);
 
 // Splits a grade row at its first ordinary space into label and value (the
@@ -109,8 +111,8 @@ struct PlainTest {
 
 // Builds the plain layout: [Info] with ten values (comment folded, VerifyKey
 // as given, normally empty), [Questions], [Factors], [Norms],
-// [Interpretations], [Instructions] (empty lines written as "|"), each closed
-// by an empty line.
+// [Interpretations], [Instructions] (empty lines, and lines of nothing but
+// spaces, written as "|"), each closed by an empty line.
 LineList BuildPlainLayout(const PlainTest& test);
 
 }  // namespace core

@@ -1,1 +1,92 @@
+#include "core/cipher.h"
+
 #include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/file_format.h"
+#include "core/generator.h"
+#include "core/utf8.h"
+
+namespace core {
+namespace {
+
+namespace ff = file_format;
+
+TEST(CipherAlphabet, HasItsFixedShape) {
+  const std::string_view alphabet = ff::kCipherAlphabet;
+  ASSERT_EQ(utf8::CharCount(alphabet), static_cast<std::size_t>(ff::kCipherAlphabetLength));
+  std::set<char32_t> seen;
+  for (int p = 1; p <= ff::kCipherAlphabetLength; ++p) {
+    const char32_t c = AlphabetChar(p);
+    EXPECT_TRUE(seen.insert(c).second) << "duplicate at " << p;
+    EXPECT_EQ(AlphabetPosition(c), p);
+  }
+  EXPECT_EQ(AlphabetChar(ff::kCipherAlphabetLength), U'\t');
+  for (char32_t c : {U'a', U'ž', U'Ž', U'ô', U'Ľ', U' ', U'0', U'9', U';', U'"'})
+    EXPECT_NE(AlphabetPosition(c), 0) << static_cast<unsigned>(c);
+  // Not every letter or mark is in it, and no other script.
+  for (char32_t c : {U'ĺ', U'Ŕ', U'{', U'|', U'}', U'~', U'ж', U'\r', U'\n', char32_t{0x1F600}})
+    EXPECT_EQ(AlphabetPosition(c), 0) << static_cast<unsigned>(c);
+}
+
+std::string Encipher(std::uint32_t seed, std::string_view text) {
+  SharedGenerator().Seed(seed);
+  return EncipherText(text);
+}
+
+std::string Decipher(std::uint32_t seed, std::string_view text) {
+  SharedGenerator().Seed(seed);
+  return DecipherText(text);
+}
+
+TEST(Cipher, DeciphersWhatItEnciphered) {
+  const char* texts[] = {
+      "", "Žltý kôň ľúbi ďatelinu.", "Q020 1 Otázka{;}&A a;&B b;{;}1;0;0;0;{;}",
+      "tab\there and ~ | { } outside", "Привет, svet 😀!", "\t\t\t", "0123456789 ÁÄÉÍ",
+  };
+  for (const char* text : texts) {
+    const std::string enciphered = Encipher(77, text);
+    EXPECT_EQ(utf8::CharCount(enciphered), utf8::CharCount(text)) << text;
+    EXPECT_EQ(Decipher(77, enciphered), text) << text;
+  }
+}
+
+TEST(Cipher, HidesTheText) {
+  const std::string text = "Hlavné mesto Slovenska je Bratislava.";
+  const std::string enciphered = Encipher(1234, text);
+  EXPECT_NE(enciphered, text);
+  EXPECT_NE(Encipher(1235, text), enciphered);  // another seed, another text
+  EXPECT_NE(Decipher(1235, enciphered), text);  // and the wrong seed gives nonsense
+}
+
+TEST(Cipher, CharactersOutsideTheAlphabetStayAndTakeNoDraw) {
+  const std::string plain = Encipher(5, "ab");
+  const std::string mixed = Encipher(5, "aЖ{😀}b");
+  // The foreign characters stand unchanged at their places, and the letters
+  // around them are enciphered exactly as without them.
+  EXPECT_EQ(mixed, plain.substr(0, 1) + "Ж{😀}" + plain.substr(1));
+  EXPECT_EQ(Decipher(5, mixed), "aЖ{😀}b");
+  // A byte that is not UTF-8 passes through too.
+  EXPECT_EQ(Decipher(5, Encipher(5, "a\xFF" "b")), "a\xFF" "b");
+}
+
+TEST(Cipher, LineBreaksTravelAsBraceBarBrace) {
+  const std::string enciphered = Encipher(9, "jeden\r\ndva");
+  EXPECT_NE(enciphered.find("{|}"), std::string::npos);
+  EXPECT_EQ(enciphered.find('\r'), std::string::npos);
+  EXPECT_EQ(Decipher(9, enciphered), "jeden\r\ndva");
+}
+
+TEST(Cipher, EveryPositionAndShiftIsReversible) {
+  // Covers the wrap-around ends: every alphabet character under many draws.
+  std::string all;
+  for (int p = 1; p <= ff::kCipherAlphabetLength; ++p) utf8::Append(all, AlphabetChar(p));
+  for (std::uint32_t seed = 0; seed < 50; ++seed) {
+    const std::string text = all + all + all;
+    ASSERT_EQ(Decipher(seed, Encipher(seed, text)), text) << seed;
+  }
+}
+
+}  // namespace
+}  // namespace core

@@ -1,1 +1,213 @@
+#include "core/stored_file.h"
+
 #include <gtest/gtest.h>
+
+#include "core/hash.h"
+#include "core/text_utils.h"
+#include "core/utf8.h"
+#include "sample_test.h"
+#include "test_helpers.h"
+
+namespace core {
+namespace {
+
+using core::testing::SampleStoredDocument;
+using core::testing::SampleTest;
+using core::testing::TempDir;
+
+bool IsKeyLine(const std::string& line) {
+  if (line.rfind("VerifyKey=", 0) != 0 || line.size() != 30) return false;
+  return line.find_first_not_of("0123456789", 10) == std::string::npos;
+}
+
+TEST(TestCrypt, KeepsTheInfoBlockReadableAndEnciphersTheRest) {
+  const TestDocument doc = SampleStoredDocument();
+  const LineList& plain = doc.memTestText;
+  const LineList& stored = doc.memTestText1;
+
+  // The information block, content key included, stands as it is.
+  ASSERT_GE(stored.size(), 14u);
+  for (std::size_t i = 0; i < 11; ++i) EXPECT_EQ(stored[i], plain[i]);
+  EXPECT_TRUE(IsKeyLine(stored[10])) << stored[10];
+  EXPECT_EQ(stored[11], "");
+  EXPECT_EQ(stored[12], "[Test]");
+
+  // One enciphered line per plain line after the block, none shorter than 20.
+  ASSERT_EQ(stored.size(), 13 + (plain.size() - 12) + 1);
+  for (std::size_t i = 12; i < plain.size(); ++i) {
+    const std::string& line = stored[i + 1];
+    const std::size_t plain_chars = utf8::CharCount(plain[i]);
+    EXPECT_EQ(utf8::CharCount(line), std::max<std::size_t>(plain_chars, 20)) << plain[i];
+    if (!plain[i].empty()) {
+      EXPECT_NE(line, plain[i]);
+    }
+  }
+  EXPECT_TRUE(IsKeyLine(stored.back())) << stored.back();
+}
+
+TEST(TestCrypt, ContentKeyCoversThePlainTextWithoutKeyLines) {
+  const TestDocument doc = SampleStoredDocument();
+  std::string content;
+  for (const std::string& line : doc.memTestText)
+    if (line.rfind("VerifyKey", 0) != 0) content += line;
+  EXPECT_EQ(doc.memTestText[10], "VerifyKey=" + HashKey(content));
+
+  LineList before_key(doc.memTestText1.begin(), doc.memTestText1.end() - 1);
+  EXPECT_EQ(doc.memTestText1.back(), "VerifyKey=" + HashKey(ConcatLines(before_key)));
+}
+
+TEST(TestCrypt, SameDocumentGivesTheSameBytes) {
+  EXPECT_EQ(StoredFileBytes(SampleStoredDocument()), StoredFileBytes(SampleStoredDocument()));
+  // Saving a document that already carries its content key changes nothing.
+  TestDocument again = SampleStoredDocument();
+  const std::string first = StoredFileBytes(again);
+  TestCrypt(again);
+  EXPECT_EQ(StoredFileBytes(again), first);
+}
+
+TEST(StoredFileBytes, Utf8WithoutMarkAndCrLf) {
+  const std::string bytes = StoredFileBytes(SampleStoredDocument());
+  EXPECT_EQ(bytes.rfind("[Info]\r\nFileName=zemepis\r\n", 0), 0u);
+  EXPECT_TRUE(utf8::IsValid(bytes));
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+  for (std::size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
+    EXPECT_EQ(bytes[at - 1], '\r');
+}
+
+TEST(TestDecrypt, GivesBackThePlainLayout) {
+  TestDocument doc = SampleStoredDocument();
+  const LineList plain = doc.memTestText;
+  EXPECT_EQ(TestDecrypt(doc), DecryptResult::Ok);
+  EXPECT_EQ(doc.memTestText, plain);
+  EXPECT_EQ(DecryptTest(doc), DecryptResult::Ok);  // the trainer's name, same routine
+  EXPECT_EQ(doc.memTestText, plain);
+}
+
+TEST(TestDecrypt, RefusesEveryChangedCharacter) {
+  const TestDocument original = SampleStoredDocument();
+  int checked = 0;
+  for (std::size_t line = 0; line < original.memTestText1.size(); ++line) {
+    const std::string& text = original.memTestText1[line];
+    for (std::size_t pos = 0; pos < text.size();) {
+      const utf8::Unit unit = utf8::DecodeAt(text, pos);
+      // Replace one character by another one of a different kind.
+      for (const char* replacement : {"x", "ž", "7"}) {
+        if (text.compare(pos, unit.length, replacement) == 0) continue;
+        TestDocument doc = original;
+        doc.memTestText1[line].replace(pos, unit.length, replacement);
+        ASSERT_EQ(TestDecrypt(doc), DecryptResult::Changed) << "line " << line << " at " << pos;
+        EXPECT_TRUE(doc.memTestText.empty());
+        ++checked;
+      }
+      pos += unit.length;
+    }
+  }
+  EXPECT_GT(checked, 1000);
+}
+
+TEST(TestDecrypt, RefusesAddedOrRemovedCharacters) {
+  const TestDocument original = SampleStoredDocument();
+  for (std::size_t line : {std::size_t{1}, std::size_t{13}, original.memTestText1.size() - 2}) {
+    TestDocument added = original;
+    added.memTestText1[line] += " ";
+    EXPECT_EQ(TestDecrypt(added), DecryptResult::Changed) << line;
+    TestDocument removed = original;
+    removed.memTestText1[line].pop_back();
+    EXPECT_EQ(TestDecrypt(removed), DecryptResult::Changed) << line;
+  }
+}
+
+TEST(TestDecrypt, EmptyLinesAtTheEndChangeNothing) {
+  const TestDocument original = SampleStoredDocument();
+  TestDocument reference = original;
+  ASSERT_EQ(TestDecrypt(reference), DecryptResult::Ok);
+
+  TestDocument more = original;
+  more.memTestText1.insert(more.memTestText1.end(), 3, "");
+  EXPECT_EQ(TestDecrypt(more), DecryptResult::Ok);
+  EXPECT_EQ(more.memTestText, reference.memTestText);
+}
+
+struct EmptyCase {
+  const char* name;
+  LineList stored;
+};
+
+TEST(TestDecrypt, RefusesTextsWithoutAnyLine) {
+  const EmptyCase cases[] = {{"no lines", {}}, {"one empty line", {""}}, {"empty lines", {"", "", ""}}};
+  for (const EmptyCase& c : cases) {
+    TestDocument doc;
+    doc.memTestText = {"left from before"};
+    doc.memTestText1 = c.stored;
+    EXPECT_EQ(TestDecrypt(doc), DecryptResult::Empty) << c.name;
+    EXPECT_TRUE(doc.memTestText.empty()) << c.name;
+  }
+}
+
+// Stored lines whose file key is right but whose shape is not what the editor
+// writes: they are read by the rules, without reading past any end.
+LineList WithKey(LineList lines) {
+  lines.push_back("VerifyKey=" + HashKey(ConcatLines(lines)));
+  return lines;
+}
+
+struct ShapeCase {
+  const char* name;
+  LineList stored;  // without the key line
+  LineList plain;
+};
+
+TEST(TestDecrypt, OddShapesWithAMatchingKeyDoNotBreak) {
+  const ShapeCase cases[] = {
+      {"key line only", {}, {"VerifyKey=" + HashKey(""), ""}},
+      {"no empty line", {"[Info]", "FileName=a"}, {"[Info]", "FileName=a", "VerifyKey=" + HashKey("[Info]FileName=a"), ""}},
+      {"empty line last", {"[Info]", ""}, {"[Info]", ""}},
+      {"no [Test] line", {"[Info]", "", "nothing"}, {"[Info]", ""}},
+      {"short info block", {"[Info]", "Name=x", "", "[Test]"}, {"[Info]", "Name=x", ""}},
+  };
+  for (const ShapeCase& c : cases) {
+    TestDocument doc;
+    doc.memTestText1 = WithKey(c.stored);
+    EXPECT_EQ(TestDecrypt(doc), DecryptResult::Ok) << c.name;
+    EXPECT_EQ(doc.memTestText, c.plain) << c.name;
+  }
+}
+
+TEST(ReadTestFile, ReadsWhatWasWrittenInAnyEncoding) {
+  TempDir dir;
+  const TestDocument stored = SampleStoredDocument();
+  const std::string bytes = StoredFileBytes(stored);
+
+  TestDocument doc;
+  EXPECT_EQ(ReadTestFile(dir.Write("a.test", bytes), doc), DecryptResult::Ok);
+  EXPECT_EQ(doc.memTestText, stored.memTestText);
+
+  // The key is computed over the decoded text, so a file that was saved again
+  // as UCS-2 by another program still reads.
+  std::string ucs2 = "\xFF\xFE";
+  std::u32string chars;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    const utf8::Unit unit = utf8::DecodeAt(bytes, pos);
+    ASSERT_LT(unit.code_point, 0x10000u);
+    ucs2 += static_cast<char>(unit.code_point & 0xFF);
+    ucs2 += static_cast<char>(unit.code_point >> 8);
+    pos += unit.length;
+  }
+  TestDocument from_ucs2;
+  EXPECT_EQ(ReadTestFile(dir.Write("b.test", ucs2), from_ucs2), DecryptResult::Ok);
+  EXPECT_EQ(from_ucs2.memTestText, stored.memTestText);
+}
+
+TEST(ReadTestFile, MissingAndEmptyFilesAreRefused) {
+  TempDir dir;
+  TestDocument doc;
+  doc.memTestText1 = {"left from before"};
+  EXPECT_EQ(ReadTestFile(dir.path() / "missing.test", doc), DecryptResult::Empty);
+  EXPECT_TRUE(doc.memTestText1.empty());
+  EXPECT_EQ(ReadTestFile(dir.Write("empty.test", ""), doc), DecryptResult::Empty);
+  EXPECT_EQ(ReadTestFile(dir.Write("blank.test", "\r\n\r\n\n"), doc), DecryptResult::Empty);
+  EXPECT_EQ(ReadTestFile(dir.Write("junk.test", "not a test\r\n"), doc), DecryptResult::Changed);
+}
+
+}  // namespace
+}  // namespace core
