@@ -1,7 +1,6 @@
 #include "core/hash.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "core/file_format.h"
 #include "core/generator.h"
@@ -11,9 +10,11 @@ namespace core {
 namespace ff = file_format;
 
 long double HashWeight(std::size_t position) {
+  // 2^-42 is exact in binary, so the weight is an exact fraction.
+  constexpr long double kScale = 1.0L / static_cast<long double>(std::uint64_t{1} << ff::kWeightScaleBits);
   const std::uint32_t mixed = static_cast<std::uint32_t>(position * ff::kWeightMultiplier);
   const std::uint64_t numerator = (std::uint64_t{1} << ff::kWeightOffsetBits) + mixed;
-  return std::ldexp(static_cast<long double>(numerator), -ff::kWeightScaleBits);
+  return static_cast<long double>(numerator) * kScale;
 }
 
 long double WeightedByteSum(std::string_view text, std::size_t offset, long double start) {
