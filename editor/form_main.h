@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "shell/frameless_window.h"
+#include "shell/seams.h"
+
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+class QTreeWidget;
+
+namespace shell {
+class GuideView;
+class LinkLabel;
+class PageArea;
+class PageFrame;
+class PictureButton;
+class PopupShortcuts;
+class TestListColumn;
+}  // namespace shell
+
+namespace editor {
+
+class InfoPage;
+
+// The editor's one window, FormMain: the shell (title strip, test list,
+// seven pages), the two menus with their shortcut keys, the enabling rules
+// and the key map. It is the switchboard: the work of the pages and of the
+// test document is handed on to the classes that hold it.
+class TFormMain : public shell::FramelessWindow {
+  Q_OBJECT
+
+ public:
+  explicit TFormMain(const shell::Seams& seams, QWidget* parent = nullptr);
+  ~TFormMain() override;
+
+  // Page commands (menu items, F-keys, page links, arrow keys).
+  void mmViewLicenseClick();
+  void mmViewIntroClick();
+  void mmViewGuideClick();
+  void mmViewTestInfoClick();
+  void mmViewInstructionsClick();
+  void mmViewQuestionsClick();
+  void mmViewEvaluationClick();
+
+  void mmFileExitClick();
+  void mmToWebClick();
+  void memEnter();
+
+  // Enables the commands by the state; `item` is the pop-up item of the page
+  // about to be shown, which is disabled, or null.
+  void EnablePM(QAction* item);
+  void ShowPanel(shell::PageFrame* page);
+  void FormCloseQuery(bool& CanClose);
+
+ protected:
+  void FormShow() override;
+  bool CloseAllowed() override;
+  void edtKeyUpKeyUp(int key, Qt::KeyboardModifiers shift) override;
+
+ private:
+  void FormCreate();
+  void Configure();
+  void Initialise();
+  void BuildLayout();
+  void BuildPages();
+  void BuildMenus();
+  void BindControls();
+
+  void ListKey(int key);
+  void PreviousPage();
+  void NextPage();
+  void QuestionKey(int key);
+  bool PageShown(const shell::PageFrame* page) const;
+  void RestoreModified(bool value);
+
+  // Work of later issues, wired in here as it lands; until then these do
+  // nothing.
+  void ShowTestList() {}
+  void mmFileNewClick() {}
+  void mmFileOpenClick() {}
+  void mmFileSaveClick() {}
+  bool SavedChanges();
+  void SaveQuestion() {}
+  void sbFirstQuestionClick() {}
+  void sbPriorQuestionClick() {}
+  void sbNextQuestionClick() {}
+  void sbLastQuestionClick() {}
+  void memGuideDblClick() {}
+  void FocusQuestionText() {}   // the question editor: focus to memQuestionText
+  void FocusGradeEditor() {}    // the grade scale editor: focus to cbGrades
+
+  shell::Seams seams_;
+  QString testsFolder_;
+
+  // Window state.
+  int CurrentPage = 0;
+  bool TestOpen = false;
+  bool Modified = false;
+  QString changeTitle_;
+  QString changeQuestion_;
+  QString changeYes_;
+  QString changeNo_;
+  QString changeCancel_;
+
+  // Controls.
+  shell::TestListColumn* pnlNavigation = nullptr;
+  QTreeWidget* tvTest = nullptr;
+  shell::PictureButton* sbNewTest = nullptr;
+  shell::PictureButton* sbSaveTest = nullptr;
+  shell::PageArea* pnlContent = nullptr;
+  shell::PageFrame* pnlLicense = nullptr;
+  shell::PageFrame* pnlIntro = nullptr;
+  shell::PageFrame* pnlGuide = nullptr;
+  shell::PageFrame* pnlTestInfo = nullptr;
+  shell::PageFrame* pnlInstructions = nullptr;
+  shell::PageFrame* pnlQuestions = nullptr;
+  shell::PageFrame* pnlEvaluation = nullptr;
+  QPlainTextEdit* memLicense = nullptr;
+  QPlainTextEdit* memShortGuide = nullptr;
+  shell::GuideView* memGuide = nullptr;
+  shell::LinkLabel* lblToWeb = nullptr;
+  shell::LinkLabel* lblToTestInfo = nullptr;
+  shell::LinkLabel* lblFinishTest = nullptr;
+  std::unique_ptr<InfoPage> info_;
+
+  // Pop-up menu items that the enabling rules touch.
+  QAction* pmFileNew = nullptr;
+  QAction* pmFileSave = nullptr;
+  QAction* pmViewIntro = nullptr;
+  QAction* pmViewGuide = nullptr;
+  QAction* pmViewLicense = nullptr;
+  QAction* pmViewTestInfo = nullptr;
+  QAction* pmViewInstructions = nullptr;
+  QAction* pmViewQuestions = nullptr;
+  QAction* pmViewResults = nullptr;
+  shell::PopupShortcuts* popupShortcuts_ = nullptr;
+
+  friend struct TFormMainTestAccess;
+};
+
+}  // namespace editor

@@ -1,0 +1,21 @@
+// Zentavo, the editor of multiple-choice practice tests.
+
+#include <QApplication>
+#include <QDir>
+
+#include "editor/form_main.h"
+#include "shell/browser_opener.h"
+#include "shell/dialogs.h"
+
+int main(int argc, char* argv[]) {
+  QApplication::setApplicationName(QStringLiteral("Zentavo"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Zentavo"));
+  QApplication application(argc, argv);
+
+  shell::MessageBoxDialogs dialogs;
+  shell::DesktopBrowserOpener browser;
+  const QString testsFolder = QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("Tests"));
+  editor::TFormMain FormMain(shell::Seams{testsFolder, dialogs, browser});
+  FormMain.show();
+  return QApplication::exec();
+}

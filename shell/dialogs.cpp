@@ -1,0 +1,72 @@
+#include "shell/dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace shell {
+
+namespace {
+
+QString ApplicationTitle() { return QApplication::applicationDisplayName(); }
+
+Answer Ask(const QString& title, const QString& text, bool withCancel) {
+  std::unique_ptr<QMessageBox> box =
+      MakeQuestionBox(title, text, withCancel, QApplication::activeWindow());
+  box->exec();
+  return AnswerOf(*box);
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> MakeQuestionBox(const QString& title, const QString& text,
+                                             bool withCancel, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title, text,
+                                           QMessageBox::NoButton, parent);
+  QPushButton* yes = box->addButton(kYesCaption, QMessageBox::YesRole);
+  QPushButton* no = box->addButton(kNoCaption, QMessageBox::NoRole);
+  QPushButton* cancel =
+      withCancel ? box->addButton(kCancelCaption, QMessageBox::RejectRole) : nullptr;
+  box->setDefaultButton(yes);
+  // Esc and the window's close button press the escape button: "Zrušiť"
+  // where there is one, so that closing the box never drops anything.
+  box->setEscapeButton(withCancel ? cancel : no);
+  return box;
+}
+
+Answer AnswerOf(const QMessageBox& box) {
+  QAbstractButton* button = box.clickedButton();
+  // A box closed without a button counts as its escape button.
+  if (button == nullptr) button = box.escapeButton();
+  if (button == nullptr) return Answer::No;
+  switch (box.buttonRole(button)) {
+    case QMessageBox::YesRole:
+      return Answer::Yes;
+    case QMessageBox::RejectRole:
+      return Answer::Cancel;
+    default:
+      return Answer::No;
+  }
+}
+
+void MessageBoxDialogs::ShowMessage(MessageKind kind, const QString& text) {
+  QMessageBox box(kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information,
+                  ApplicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+
+Answer MessageBoxDialogs::AskYesNoCancel(const QString& title, const QString& text) {
+  return Ask(title, text, true);
+}
+
+Answer MessageBoxDialogs::AskYesNo(const QString& title, const QString& text) {
+  return Ask(title, text, false);
+}
+
+void MessageBoxDialogs::ShowError(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.exec();
+}
+
+}  // namespace shell

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
+
+namespace shell {
+
+// The answer that closed a question box.
+enum class Answer { Yes, No, Cancel };
+
+// Kinds of a one-button message.
+enum class MessageKind { Information, Warning };
+
+// Every message and question box of a window goes through this interface, so
+// that a test can script the answers and see what was asked while nothing
+// modal ever blocks it. All boxes are modal; the buttons read in Slovak
+// whatever language the system uses.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  // A message with one button, such as "Nevhodný typ testu".
+  virtual void ShowMessage(MessageKind kind, const QString& text) = 0;
+
+  // A question with the buttons "Áno", "Nie" and "Zrušiť" and a question-mark
+  // icon. Closing the box without a button counts as "Zrušiť".
+  virtual Answer AskYesNoCancel(const QString& title, const QString& text) = 0;
+
+  // A question with the buttons "Áno" and "Nie". Closing the box without a
+  // button counts as "Nie".
+  virtual Answer AskYesNo(const QString& title, const QString& text) = 0;
+
+  // An error box showing a failure's own message.
+  virtual void ShowError(const QString& text) = 0;
+};
+
+// The real boxes: QMessageBox over the active window, titled with the
+// application's name where no title is given.
+class MessageBoxDialogs final : public Dialogs {
+ public:
+  void ShowMessage(MessageKind kind, const QString& text) override;
+  Answer AskYesNoCancel(const QString& title, const QString& text) override;
+  Answer AskYesNo(const QString& title, const QString& text) override;
+  void ShowError(const QString& text) override;
+};
+
+// The question box MessageBoxDialogs shows, built but not yet shown, and the
+// answer read from it once a button closed it (or it was closed otherwise).
+std::unique_ptr<QMessageBox> MakeQuestionBox(const QString& title, const QString& text,
+                                             bool withCancel, QWidget* parent = nullptr);
+Answer AnswerOf(const QMessageBox& box);
+
+// Button captions of the question boxes.
+inline const QString kYesCaption = QStringLiteral("Áno");
+inline const QString kNoCaption = QStringLiteral("Nie");
+inline const QString kCancelCaption = QStringLiteral("Zrušiť");
+
+}  // namespace shell

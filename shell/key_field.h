@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+
+class QLineEdit;
+class QWidget;
+
+namespace shell {
+
+// The hidden key field `edtKeyUp`: a zero-width field that holds the focus
+// whenever no editing should happen, so that page and scroll keys reach the
+// window's key handler. It also carries the bindings around it:
+// - key releases in bound controls are passed on through keyReleased (keys
+//   act when they are released; auto-repeated releases are skipped, so a
+//   held key acts once, when it is let go);
+// - read-only boxes hand the focus on to the field when they receive it;
+// - panels hand the focus on to the field when clicked.
+class KeyField : public QObject {
+  Q_OBJECT
+
+ public:
+  // Creates the field inside `strip` at `pos`, zero pixels wide.
+  KeyField(QWidget* strip, const QPoint& pos, int height);
+
+  QLineEdit* Field() const { return field_; }
+
+  void BindKeyUp(QWidget* control);
+  void BindFocusHandOff(QWidget* readOnlyBox);
+  void BindClickHandOff(QWidget* panel);
+
+  // Gives the focus to the key field.
+  void TakeFocus();
+
+ signals:
+  void keyReleased(int key, Qt::KeyboardModifiers modifiers);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLineEdit* field_;
+  QSet<QObject*> keyUpControls_;
+  QSet<QObject*> focusHandOffs_;
+  QSet<QObject*> clickHandOffs_;
+};
+
+}  // namespace shell

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QApplication>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include "shell/browser_opener.h"
+#include "shell/dialogs.h"
+#include "shell/seams.h"
+
+namespace gui_test {
+
+// Dialogs with scripted answers: every question takes the next answer of
+// `answers`; everything asked is recorded. A question without a scripted
+// answer is recorded as unanswered and gets "Zrušiť" (or "Nie"), so a test
+// never blocks and can see that something unexpected was asked.
+class ScriptedDialogs final : public shell::Dialogs {
+ public:
+  enum class Kind { Information, Warning, YesNoCancel, YesNo, Error };
+  struct Asked {
+    Kind kind;
+    QString title;
+    QString text;
+  };
+
+  QList<shell::Answer> answers;
+  QList<Asked> asked;
+  int unanswered = 0;
+
+  void ShowMessage(shell::MessageKind kind, const QString& text) override;
+  shell::Answer AskYesNoCancel(const QString& title, const QString& text) override;
+  shell::Answer AskYesNo(const QString& title, const QString& text) override;
+  void ShowError(const QString& text) override;
+
+ private:
+  shell::Answer Next(shell::Answer fallback);
+};
+
+// Records the addresses it was asked to open.
+class RecordingBrowser final : public shell::BrowserOpener {
+ public:
+  QStringList opened;
+  void Open(const QString& address) override { opened.append(address); }
+};
+
+// A main window built the way main.cpp builds it, but with a temporary tests
+// folder, scripted dialogs and a recording browser; shown and active.
+template <typename Window>
+class WindowFixture {
+ public:
+  WindowFixture() : window(shell::Seams{folder.path(), dialogs, browser}) {
+    window.show();
+    ready = QTest::qWaitForWindowActive(&window);
+  }
+
+  // The named child of the window, or null.
+  template <typename T>
+  T* Find(const char* name) const {
+    return window.template findChild<T*>(QString::fromLatin1(name));
+  }
+
+  // Presses and releases a key in the control that has the focus, as the
+  // keyboard does.
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : &window, key, modifiers);
+  }
+
+  QTemporaryDir folder;
+  ScriptedDialogs dialogs;
+  RecordingBrowser browser;
+  Window window;
+  bool ready = false;
+};
+
+}  // namespace gui_test
