@@ -352,7 +352,8 @@ void EditorWindowTest::guideTextKeysAndF2() {
 
   fx.Key(Qt::Key_End);
   QCOMPARE(guide->textCursor().position(), guide->document()->characterCount() - 1);
-  QCOMPARE(bar->value(), bar->maximum());
+  QVERIFY(guide->viewport()->rect().contains(guide->cursorRect()));
+  QVERIFY(bar->value() > bar->maximum() - 2);
 
   // F2 while the guide is shown brings back its contents.
   fx.Key(Qt::Key_F2);

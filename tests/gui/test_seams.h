@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QCursor>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -52,6 +53,9 @@ template <typename Window>
 class WindowFixture {
  public:
   WindowFixture() : window(shell::Seams{folder.path(), dialogs, browser}) {
+    // The pointer waits outside the window, so that it does not rest on the
+    // program icon (which would open the pop-up menu).
+    QCursor::setPos(window.geometry().topLeft() - QPoint(20, 20));
     window.show();
     ready = QTest::qWaitForWindowActive(&window);
   }

@@ -1,0 +1,182 @@
+// Parts of the window shell on their own: the rounded outline, the pop-up's
+// shortcut routing, the question boxes' buttons, key releases.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "shell/dialogs.h"
+#include "shell/frameless_window.h"
+#include "shell/key_field.h"
+#include "shell/menus.h"
+#include "shell/popup_shortcuts.h"
+
+class ShellTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void roundedOutline_data();
+  void roundedOutline();
+  void popupTakesItsKeysFirst_data();
+  void popupTakesItsKeysFirst();
+  void questionBoxButtons_data();
+  void questionBoxButtons();
+  void keyReleasesActOnceWhenLetGo();
+};
+
+void ShellTest::roundedOutline_data() {
+  QTest::addColumn<QPoint>("point");
+  QTest::addColumn<bool>("inside");
+  QTest::newRow("top left corner") << QPoint(0, 0) << false;
+  QTest::newRow("top right corner") << QPoint(799, 0) << false;
+  QTest::newRow("bottom left corner") << QPoint(0, 450) << false;
+  QTest::newRow("bottom right corner") << QPoint(799, 450) << false;
+  QTest::newRow("near a corner, inside the curve") << QPoint(3, 3) << true;
+  QTest::newRow("top edge past the curve") << QPoint(7, 0) << true;
+  QTest::newRow("left edge past the curve") << QPoint(0, 7) << true;
+  QTest::newRow("right edge") << QPoint(799, 200) << true;
+  QTest::newRow("bottom edge") << QPoint(400, 450) << true;
+  QTest::newRow("middle") << QPoint(400, 225) << true;
+  QTest::newRow("outside") << QPoint(800, 225) << false;
+}
+
+void ShellTest::roundedOutline() {
+  QFETCH(QPoint, point);
+  QFETCH(bool, inside);
+  QCOMPARE(shell::RoundedOutline(QSize(800, 451)).contains(point), inside);
+}
+
+void ShellTest::popupTakesItsKeysFirst_data() {
+  QTest::addColumn<bool>("carrier");
+  QTest::addColumn<bool>("itemEnabled");
+  QTest::addColumn<bool>("itemHasCommand");
+  QTest::addColumn<int>("itemRuns");
+  QTest::addColumn<int>("mainRuns");
+  QTest::newRow("carrier, enabled item") << true << true << true << 1 << 0;
+  QTest::newRow("carrier, enabled item without a command") << true << true << false << 0 << 0;
+  QTest::newRow("carrier, disabled item lets the key pass") << true << false << true << 0 << 1;
+  QTest::newRow("other control goes to the main menu") << false << true << true << 0 << 1;
+}
+
+void ShellTest::popupTakesItsKeysFirst() {
+  QFETCH(bool, carrier);
+  QFETCH(bool, itemEnabled);
+  QFETCH(bool, itemHasCommand);
+  QFETCH(int, itemRuns);
+  QFETCH(int, mainRuns);
+
+  QWidget window;
+  auto* field = new QLineEdit(&window);
+  auto* layout = new QVBoxLayout(&window);
+  layout->addWidget(field);
+  QMenu* mainMenu = shell::AddHiddenMenu(&window, QStringLiteral("mmHelp"), QStringLiteral("Help"));
+  QAction* mainItem = shell::AddMainMenuItem(&window, mainMenu, QStringLiteral("mmToWeb"),
+                                             QStringLiteral("ToWeb"),
+                                             QKeySequence(Qt::ALT | Qt::Key_Home));
+  auto* popup = new QMenu(&window);
+  QAction* popupItem = shell::AddPopupItem(popup, QStringLiteral("pmToWeb"),
+                                           QStringLiteral("Webové stránky"),
+                                           QKeySequence(Qt::ALT | Qt::Key_Home));
+  popupItem->setEnabled(itemEnabled);
+  auto* routing = new shell::PopupShortcuts(popup);
+  if (carrier) routing->AddCarrier(field);
+
+  int itemCount = 0;
+  int mainCount = 0;
+  if (itemHasCommand) connect(popupItem, &QAction::triggered, [&] { ++itemCount; });
+  connect(mainItem, &QAction::triggered, [&] { ++mainCount; });
+
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  field->setFocus();
+  field->setText(QStringLiteral("abc"));
+  QTest::keyClick(field, Qt::Key_Home, Qt::AltModifier);
+  QCOMPARE(itemCount, itemRuns);
+  QCOMPARE(mainCount, mainRuns);
+  QCOMPARE(field->text(), QStringLiteral("abc"));
+  // A key the pop-up does not carry is the field's own.
+  QTest::keyClick(field, Qt::Key_Home);
+  QCOMPARE(field->cursorPosition(), 0);
+  QCOMPARE(itemCount + mainCount, itemRuns + mainRuns);
+}
+
+void ShellTest::questionBoxButtons_data() {
+  QTest::addColumn<bool>("withCancel");
+  QTest::addColumn<QString>("press");
+  QTest::addColumn<shell::Answer>("answer");
+  QTest::newRow("three buttons: Áno") << true << "Áno" << shell::Answer::Yes;
+  QTest::newRow("three buttons: Nie") << true << "Nie" << shell::Answer::No;
+  QTest::newRow("three buttons: Zrušiť") << true << "Zrušiť" << shell::Answer::Cancel;
+  QTest::newRow("three buttons: closed") << true << "" << shell::Answer::Cancel;
+  QTest::newRow("two buttons: Áno") << false << "Áno" << shell::Answer::Yes;
+  QTest::newRow("two buttons: Nie") << false << "Nie" << shell::Answer::No;
+  QTest::newRow("two buttons: closed") << false << "" << shell::Answer::No;
+}
+
+void ShellTest::questionBoxButtons() {
+  QFETCH(bool, withCancel);
+  QFETCH(QString, press);
+  QFETCH(shell::Answer, answer);
+  std::unique_ptr<QMessageBox> box = shell::MakeQuestionBox(
+      QStringLiteral("Zmeny v teste"), QStringLiteral("Chceš zapísať zmeny v teste?"), withCancel);
+  QCOMPARE(box->windowTitle(), QStringLiteral("Zmeny v teste"));
+  QCOMPARE(box->text(), QStringLiteral("Chceš zapísať zmeny v teste?"));
+  QCOMPARE(box->icon(), QMessageBox::Question);
+  QStringList captions;
+  for (QAbstractButton* button : box->buttons()) captions.append(button->text());
+  captions.sort();
+  QStringList expected{QStringLiteral("Áno"), QStringLiteral("Nie")};
+  if (withCancel) expected.append(QStringLiteral("Zrušiť"));
+  expected.sort();
+  QCOMPARE(captions, expected);
+
+  for (QAbstractButton* button : box->buttons()) {
+    if (button->text() == press) button->click();
+  }
+  QCOMPARE(shell::AnswerOf(*box), answer);
+}
+
+void ShellTest::keyReleasesActOnceWhenLetGo() {
+  QWidget window;
+  shell::KeyField keys(&window, QPoint(0, 0), 20);
+  auto* other = new QLineEdit(&window);
+  other->move(0, 30);
+  QSignalSpy released(&keys, &shell::KeyField::keyReleased);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+
+  keys.TakeFocus();
+  QCOMPARE(QApplication::focusWidget(), keys.Field());
+  QTest::keyPress(keys.Field(), Qt::Key_Right);
+  QCOMPARE(released.count(), 0);  // nothing happens while the key is down
+  QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(keys.Field(), &repeated);
+  QCOMPARE(released.count(), 0);
+  QTest::keyRelease(keys.Field(), Qt::Key_Right);
+  QCOMPARE(released.count(), 1);
+  QCOMPARE(released.first().at(0).toInt(), int(Qt::Key_Right));
+
+  // Unbound controls do not reach the key map; bound ones do.
+  QTest::keyClick(other, Qt::Key_Left);
+  QCOMPARE(released.count(), 1);
+  keys.BindKeyUp(other);
+  QTest::keyClick(other, Qt::Key_Left, Qt::AltModifier);
+  // ← is let go with Alt still held, then Alt itself.
+  QCOMPARE(released.count(), 3);
+  QCOMPARE(released.at(1).at(0).toInt(), int(Qt::Key_Left));
+  QVERIFY(released.at(1).at(1).value<Qt::KeyboardModifiers>().testFlag(Qt::AltModifier));
+  QCOMPARE(released.at(2).at(0).toInt(), int(Qt::Key_Alt));
+
+  // A read-only box hands the focus on when it receives it.
+  keys.BindFocusHandOff(other);
+  other->setFocus();
+  QCOMPARE(QApplication::focusWidget(), keys.Field());
+}
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"
