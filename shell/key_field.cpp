@@ -42,7 +42,11 @@ bool KeyField::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     case QEvent::FocusIn:
-      if (focusHandOffs_.contains(watched)) TakeFocus();
+      if (focusHandOffs_.contains(watched)) {
+        TakeFocus();
+        // The box must not go on to act as focused (it would show its caret).
+        return true;
+      }
       break;
     case QEvent::MouseButtonPress:
       if (clickHandOffs_.contains(watched)) TakeFocus();
