@@ -134,6 +134,7 @@ void TFormMain::BuildPages() {
                                       shell::MakeFont(shell::kArial, 13), shell::Wrap::Words);
   shell::FillWith(pnlLicense->Content(), memLicense, QMargins(8, 4, 0, 0));
   shell::LoadResourceText(memLicense, QStringLiteral(":/texts/license.txt"));
+  pnlLicense->TitleLabel()->setBuddy(memLicense);
   link(pnlLicense->AddRightLink(QStringLiteral("lblToIntro"), QStringLiteral("Na úvod ►")),
        &TFormMain::mmViewIntroClick);
 
@@ -160,6 +161,7 @@ void TFormMain::BuildPages() {
   shell::FillWith(pnlGuide->Content(), memGuide, QMargins(8, 4, 0, 0));
   shell::LoadResourceText(memGuide, QStringLiteral(":/texts/zentavo_guide.txt"));
   connect(memGuide, &shell::GuideView::doubleClicked, this, &TFormMain::memGuideDblClick);
+  pnlGuide->TitleLabel()->setBuddy(memGuide);
   link(pnlGuide->AddLeftLink(QStringLiteral("lblBackToIntro"), QStringLiteral("◄ Na úvod")),
        &TFormMain::mmViewIntroClick);
   lblToTestInfo = link(

@@ -109,6 +109,7 @@ void TFormMain::BuildPages() {
                                       shell::MakeFont(shell::kCourierNew, 15), shell::Wrap::None);
   shell::FillWith(pnlLicense->Content(), memLicense, QMargins(8, 4, 0, 0));
   shell::LoadResourceText(memLicense, QStringLiteral(":/texts/license.txt"));
+  pnlLicense->TitleLabel()->setBuddy(memLicense);
   link(pnlLicense->AddRightLink(QStringLiteral("lblToIntro"), QStringLiteral("Na úvod ►")),
        &TFormMain::mmViewIntroClick);
 
@@ -135,6 +136,7 @@ void TFormMain::BuildPages() {
   shell::FillWith(pnlGuide->Content(), memGuide, QMargins(8, 4, 0, 0));
   shell::LoadResourceText(memGuide, QStringLiteral(":/texts/brovana_guide.txt"));
   connect(memGuide, &shell::GuideView::doubleClicked, this, &TFormMain::memGuideDblClick);
+  pnlGuide->TitleLabel()->setBuddy(memGuide);
   link(pnlGuide->AddLeftLink(QStringLiteral("lblBackToIntro"), QStringLiteral("◄ Na úvod")),
        &TFormMain::mmViewIntroClick);
   lblToTestInfo = link(pnlGuide->AddRightLink(QStringLiteral("lblToTestInfo"),
