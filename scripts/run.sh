@@ -5,12 +5,6 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 BIN="$BUILD_DIR/bin"
-if [[ ! -x "$BIN/Zentavo" || ! -x "$BIN/Brovana" ]]; then
-  # This build folder was configured without the programs; add them.
-  cmake -S "$ROOT" -B "$BUILD_DIR" -DZENTAVO_BUILD_GUI=ON > /dev/null
-  cmake --build "$BUILD_DIR" --parallel 2
-fi
-
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "There is no display to show the programs on (neither DISPLAY nor WAYLAND_DISPLAY is set), so Zentavo and Brovana were built in $BIN but not started."
   exit 0

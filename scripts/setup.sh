@@ -33,5 +33,5 @@ if ((${#missing[@]})); then
   fi
 fi
 
-cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
+cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DZENTAVO_BUILD_GUI=ON
 cmake --build "$BUILD_DIR" --parallel 2
