@@ -15,6 +15,7 @@
 #include "shell/key_field.h"
 #include "shell/menus.h"
 #include "shell/popup_shortcuts.h"
+#include "shell/test_listing.h"
 
 class ShellTest : public QObject {
   Q_OBJECT
@@ -27,6 +28,7 @@ class ShellTest : public QObject {
   void questionBoxButtons_data();
   void questionBoxButtons();
   void keyReleasesActOnceWhenLetGo();
+  void listsTestFilesOnly();
 };
 
 void ShellTest::roundedOutline_data() {
@@ -176,6 +178,27 @@ void ShellTest::keyReleasesActOnceWhenLetGo() {
   keys.BindFocusHandOff(other);
   other->setFocus();
   QCOMPARE(QApplication::focusWidget(), keys.Field());
+}
+
+void ShellTest::listsTestFilesOnly() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QStringList files = {"b.test", "A.TEST", "Čaj.test", "c.test", "d.test.test",
+                             ".skryty.test", "poznamky.txt", "test", "e.tests"};
+  for (const QString& name : files) {
+    QFile file(dir.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+  }
+  QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("priecinok.test")));
+
+  // Any letter case of the extension, plain visible files only, and "č"
+  // sorted after "c" as in Slovak.
+  QCOMPARE(shell::ListTestFiles(dir.path()),
+           QStringList({"A.TEST", "b.test", "c.test", "Čaj.test", "d.test.test"}));
+  QCOMPARE(shell::ListTestFiles(dir.filePath(QStringLiteral("missing"))), QStringList());
+  QCOMPARE(shell::ListTestFiles(QString()), QStringList());
+  QCOMPARE(shell::TestFilePath(QStringLiteral("/a/Tests"), QStringLiteral("x.test")),
+           QDir::toNativeSeparators(QStringLiteral("/a/Tests/x.test")));
 }
 
 QTEST_MAIN(ShellTest)

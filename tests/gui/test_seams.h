@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 
 #include "shell/browser_opener.h"
 #include "shell/dialogs.h"
@@ -52,7 +53,10 @@ class RecordingBrowser final : public shell::BrowserOpener {
 template <typename Window>
 class WindowFixture {
  public:
-  WindowFixture() : window(shell::Seams{folder.path(), dialogs, browser}) {
+  // `prepare` may put files into the tests folder before the window lists it.
+  explicit WindowFixture(const std::function<void(const QString& folder)>& prepare = {})
+      : prepared_(Prepare(prepare)),
+        window(shell::Seams{folder.path(), dialogs, browser}) {
     // The pointer waits outside the window, so that it does not rest on the
     // program icon (which would open the pop-up menu).
     QCursor::setPos(window.geometry().topLeft() - QPoint(20, 20));
@@ -76,6 +80,15 @@ class WindowFixture {
   QTemporaryDir folder;
   ScriptedDialogs dialogs;
   RecordingBrowser browser;
+
+ private:
+  bool Prepare(const std::function<void(const QString&)>& prepare) {
+    if (prepare) prepare(folder.path());
+    return true;
+  }
+  bool prepared_;
+
+ public:
   Window window;
   bool ready = false;
 };
