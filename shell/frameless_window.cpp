@@ -130,6 +130,8 @@ void FramelessWindow::contextMenuEvent(QContextMenuEvent* event) {
   popup_->popup(event->globalPos());
 }
 
+QWidget* FramelessWindow::CloseButton() const { return close_; }
+
 bool FramelessWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == icon_) {
     if (event->type() == QEvent::Enter) {

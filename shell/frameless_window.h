@@ -60,6 +60,7 @@ class FramelessWindow : public QWidget {
   QWidget* Body() const { return body_; }
   QWidget* TitleStrip() const { return titleStrip_; }
   QLabel* TestNameTitle() const { return testNameTitle_; }
+  QWidget* CloseButton() const;
   QMenu* PopupMenu() const { return popup_; }
   KeyField& Keys() const { return *keys_; }
   WindowDragger& Dragger() const { return *dragger_; }

@@ -18,6 +18,9 @@
 #include "shell/test_list_column.h"
 #include "shell/text_box.h"
 #include "shell/text_keys.h"
+#include "trainer/info_page.h"
+#include "trainer/question_page.h"
+#include "trainer/results_page.h"
 
 namespace trainer {
 
@@ -54,6 +57,8 @@ TFormMain::TFormMain(const shell::Seams& seams, QWidget* parent)
   BindControls();
   FormCreate();
 }
+
+TFormMain::~TFormMain() = default;
 
 void TFormMain::FormCreate() {
   Configure();
@@ -146,6 +151,7 @@ void TFormMain::BuildPages() {
 
   pnlTestInfo = new PageFrame(3, QStringLiteral("TestInfo"), kPageLook, pnlContent);
   pnlTestInfo->AddTitleStrip(QStringLiteral("Informácie o teste"));
+  info_ = std::make_unique<TestInfoPage>(pnlTestInfo->Content());
   link(pnlTestInfo->AddLeftLink(QStringLiteral("lblBackToGuide"), QStringLiteral("◄ Príručka")),
        &TFormMain::mmViewGuideClick);
   link(pnlTestInfo->AddRightLink(QStringLiteral("lblToInstructions"),
@@ -154,6 +160,11 @@ void TFormMain::BuildPages() {
 
   pnlInstructions = new PageFrame(4, QStringLiteral("Instructions"), kPageLook, pnlContent);
   pnlInstructions->AddTitleStrip(QStringLiteral("Pokyny pre test"));
+  memInstructions = shell::MakeReadOnlyBox(pnlInstructions->Content(),
+                                           QStringLiteral("memInstructions"),
+                                           shell::MakeFont(shell::kArial, 13), shell::Wrap::None);
+  shell::FillWith(pnlInstructions->Content(), memInstructions, QMargins(8, 8, 8, 8));
+  pnlInstructions->TitleLabel()->setBuddy(memInstructions);
   link(pnlInstructions->AddLeftLink(QStringLiteral("lblBackToTestInfo"),
                                     QStringLiteral("◄ Informácie o teste")),
        &TFormMain::mmViewTestInfoClick);
@@ -175,9 +186,12 @@ void TFormMain::BuildPages() {
       ->hide();
   link(pnlQuestions->AddRightLink(QStringLiteral("lblNextQuestion"), QStringLiteral("Ďalej ►")),
        &TFormMain::mmTestNextQuestionClick);
+  questions_ = new QuestionPage(pnlQuestions->Content(), pnlQuestions->TitleStrip(),
+                                pnlQuestions->LinkBar(), [this] { mmTestNextQuestionClick(); });
 
   pnlEvaluation = new PageFrame(6, QStringLiteral("Evaluation"), kPageLook, pnlContent);
   pnlEvaluation->AddTitleStrip(QStringLiteral("Výsledky"));
+  results_ = std::make_unique<ResultsPage>(pnlEvaluation->Content());
   link(pnlEvaluation->AddRightLink(QStringLiteral("lblStartTest1"), QStringLiteral("● Znova ●")),
        &TFormMain::mmTestStartClick);
 
@@ -280,8 +294,11 @@ void TFormMain::BuildMenus() {
 void TFormMain::BindControls() {
   shell::KeyField& keys = Keys();
   keys.BindKeyUp(tvTest);
+  connect(tvTest, &QTreeWidget::itemSelectionChanged, this, &TFormMain::tvTestChange);
+  connect(tvTest, &QTreeWidget::itemDoubleClicked, this, &TFormMain::mmFileOpenClick);
+  memInstructions->installEventFilter(this);
   for (QWidget* box : {static_cast<QWidget*>(memLicense), static_cast<QWidget*>(memShortGuide),
-                       static_cast<QWidget*>(memGuide)}) {
+                       static_cast<QWidget*>(memGuide), static_cast<QWidget*>(memInstructions)}) {
     keys.BindFocusHandOff(box);
   }
   for (QWidget* panel : {pnlNavigator->TitlePanel(), pnlLicense->TitleStrip(), pnlLicense->LinkBar(),

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <memory>
 
+#include "core/evaluation.h"
+#include "core/test_document.h"
 #include "shell/frameless_window.h"
 #include "shell/seams.h"
 
@@ -19,6 +23,10 @@ class TestListColumn;
 
 namespace trainer {
 
+class QuestionPage;
+class ResultsPage;
+class TestInfoPage;
+
 // The trainer's one window, FormMain: the shell (title strip, test list,
 // seven pages), the two menus with their shortcut keys, the enabling rules
 // driven by the three run flags, and the key map. Loading, running and
@@ -28,6 +36,22 @@ class TFormMain : public shell::FramelessWindow {
 
  public:
   explicit TFormMain(const shell::Seams& seams, QWidget* parent = nullptr);
+  ~TFormMain() override;
+
+  // The test list: the tests folder's files, one item each.
+  void ShowTestList();
+  void tvTestChange();
+  void mmFileOpenClick();
+
+  // Loading and checking a test (the full path of its file).
+  void LoadTestFromFile(const QString& fileName);
+
+  // A run: start, one question, confirming, scoring.
+  void mmTestStartClick();
+  void ShowQuestion(int index);
+  void mmTestNextQuestionClick();
+  void EvaluateTest();
+  void memInstructionsKeyUp(int key);
 
   // Page commands (menu items, F-keys, page links, arrow keys).
   void mmViewLicenseClick();
@@ -50,6 +74,7 @@ class TFormMain : public shell::FramelessWindow {
  protected:
   void FormShow() override;
   void edtKeyUpKeyUp(int key, Qt::KeyboardModifiers shift) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate();
@@ -65,15 +90,22 @@ class TFormMain : public shell::FramelessWindow {
   void NextPage();
   bool PageShown(const shell::PageFrame* page) const;
 
-  // Work of later issues, wired in here as it lands; until then these do
+  // Loading: the pages of a deciphered test.
+  void ShowTest();
+  bool ShowTestInfo();
+  void ShowTestQuestions();
+  void ShowTestFactors();
+  void ShowTestNorms();
+  void ShowTestInterpretations();
+  void ShowTestInstructions();
+  void ShowInstructionLines();  // the instruction view shows memInstructions
+
+  void FocusFirstAnswer();
+  QString LoadedTestName() const;  // the name on the information page
+
+  // Work of later issues, wired in here as it lands; until then it does
   // nothing.
-  void ShowTestList() {}
-  void mmFileOpenClick() {}
-  void mmTestStartClick() {}
-  void mmTestNextQuestionClick() {}
   void memGuideDblClick() {}
-  void FocusFirstAnswer() {}                    // the run: focus to rb1
-  QString LoadedTestName() const { return {}; } // loading: the text of lblTestName1
 
   shell::Seams seams_;
   QString testsFolder_;
@@ -84,6 +116,16 @@ class TFormMain : public shell::FramelessWindow {
   bool TestRunning = false;
   bool TestEvaluated = false;
   QString DefaultInstructions;
+
+  // The loaded test and the records of its run.
+  core::TestDocument doc_;
+  core::RunRecords run_;
+  int QuestionIndex = 0;
+
+  // The folder listing behind the test list: file names in list order and
+  // the entry of the selected item (-1 for none).
+  QStringList flbTests;
+  int flbTestsItemIndex = -1;
 
   // Controls.
   shell::TestListColumn* pnlNavigator = nullptr;
@@ -103,6 +145,10 @@ class TFormMain : public shell::FramelessWindow {
   shell::LinkLabel* lblToTestInfo = nullptr;
   shell::LinkLabel* lblStartTest = nullptr;
   shell::LinkLabel* lblContinueTest = nullptr;
+  QPlainTextEdit* memInstructions = nullptr;
+  std::unique_ptr<TestInfoPage> info_;
+  std::unique_ptr<ResultsPage> results_;
+  QuestionPage* questions_ = nullptr;  // owned by its page
 
   // Pop-up menu items that the enabling rules touch.
   QAction* pmViewIntro = nullptr;

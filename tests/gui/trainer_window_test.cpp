@@ -308,7 +308,16 @@ void TrainerWindowTest::leftArrowWalksBack() {
   for (const QString& page : back) {
     fx.Key(Qt::Key_Left);
     QCOMPARE(VisiblePage(fx), page);
-    fx.Key(Qt::Key_Escape);  // the licence and the questions page move the focus
+    if (page == QStringLiteral("pnlQuestions")) {
+      // The answer buttons keep the arrows for themselves: ← there only
+      // moves between the answers.
+      QCOMPARE(QApplication::focusWidget(), fx.Find<QWidget>("rb1"));
+      fx.Key(Qt::Key_Left);
+      QCOMPARE(VisiblePage(fx), page);
+      fx.Find<QWidget>("edtKeyUp")->setFocus();
+    } else {
+      fx.Key(Qt::Key_Escape);  // the licence page moves the focus
+    }
   }
   fx.Key(Qt::Key_Left);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlLicense"));

@@ -1,0 +1,103 @@
+#include "trainer/info_page.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include "shell/look.h"
+
+namespace trainer {
+
+namespace {
+
+// The page's places are given from the top of the page; its content starts
+// below the 28-pixel title strip.
+constexpr int kTop = 28;
+
+QLabel* AddRow(QWidget* content, const QString& valueName, const QString& title, int y,
+               bool visible, const QFont& valueFont) {
+  QLabel* titleLabel = shell::MakeLabel(content, valueName + QStringLiteral("Title"), title,
+                                        shell::MakeFont(shell::kArial, 13, shell::Weight::Bold),
+                                        QPoint(8, y - kTop));
+  QLabel* value = shell::MakeLabel(content, valueName, QString(), valueFont, QPoint(80, y - kTop));
+  value->setTextFormat(Qt::PlainText);
+  titleLabel->setBuddy(value);
+  titleLabel->setVisible(visible);
+  value->setVisible(visible);
+  return value;
+}
+
+// Removes the last character, keeping surrogate pairs together.
+void DropLastChar(QString& text) {
+  if (text.isEmpty()) return;
+  const qsizetype size = text.size();
+  const bool pair = size >= 2 && text.at(size - 1).isLowSurrogate() &&
+                    text.at(size - 2).isHighSurrogate();
+  text.chop(pair ? 2 : 1);
+}
+
+}  // namespace
+
+TestInfoPage::TestInfoPage(QWidget* content) {
+  const QFont arial = shell::MakeFont(shell::kArial, 13);
+  lblTestName1 = AddRow(content, QStringLiteral("lblTestName1"), QStringLiteral("Názov"), 14,
+                        true, shell::MakeFont(shell::kArialNarrow, 13));
+  lblTestDescription1 = AddRow(content, QStringLiteral("lblTestDescription1"),
+                               QStringLiteral("Popis"), 42, true, arial);
+  lblTestFile1 = AddRow(content, QStringLiteral("lblTestFile1"), QStringLiteral("Súbor"), 70, true,
+                        arial);
+  lblTestVersion1 = AddRow(content, QStringLiteral("lblTestVersion1"), QStringLiteral("Verzia"),
+                           98, true, arial);
+  lblTestAuthors1 = AddRow(content, QStringLiteral("lblTestAuthors1"), QStringLiteral("Autor"),
+                           126, true, arial);
+  lblTestComment1 = AddRow(content, QStringLiteral("lblTestComment1"), QStringLiteral("Komentár"),
+                           154, true, arial);
+  lblTestComment1->setWordWrap(true);
+  lblTestComment1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblTestComment1->setFixedSize(512, 195);
+
+  lblTestID1 = AddRow(content, QStringLiteral("lblTestID1"), QStringLiteral("Id testu"), 0, false,
+                      arial);
+  lblTestType1 = AddRow(content, QStringLiteral("lblTestType1"), QStringLiteral("Typ testu"), 0,
+                        false, arial);
+  lblTestVerified1 = AddRow(content, QStringLiteral("lblTestVerified1"), QStringLiteral("Overil"),
+                            0, false, arial);
+  lblTestVerifyKey1 = AddRow(content, QStringLiteral("lblTestVerifyKey1"),
+                             QStringLiteral("VerifyKey"), 0, false, arial);
+}
+
+void TestInfoPage::Show(const core::TestInfo& info) {
+  const auto put = [](QLabel* label, const std::string& value) {
+    label->setText(ToDisplayText(value));
+    if (!label->wordWrap()) label->adjustSize();
+  };
+  put(lblTestFile1, info.fileName);
+  put(lblTestVersion1, info.version);
+  put(lblTestID1, info.idt);
+  put(lblTestType1, info.type);
+  put(lblTestAuthors1, info.author);
+  put(lblTestName1, info.name);
+  put(lblTestDescription1, info.description);
+  put(lblTestComment1, info.comment);
+  put(lblTestVerified1, info.verified);
+  put(lblTestVerifyKey1, info.verifyKey);
+}
+
+QString TestInfoPage::Name() const { return lblTestName1->text(); }
+
+QString TestInfoPage::Description() const { return lblTestDescription1->text(); }
+
+QString FitToWidth(const QString& text, const QFontMetrics& metrics, int room) {
+  if (metrics.horizontalAdvance(text) <= room) return text;
+  QString fitted = text;
+  while (!fitted.isEmpty() && metrics.horizontalAdvance(fitted) > room) DropLastChar(fitted);
+  for (int i = 0; i < 4; ++i) DropLastChar(fitted);
+  return fitted + QStringLiteral(" ...");
+}
+
+QString ToDisplayText(const std::string& text) {
+  QString display = QString::fromStdString(text);
+  display.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return display;
+}
+
+}  // namespace trainer

@@ -1,0 +1,165 @@
+#include "trainer/question_page.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+#include "shell/look.h"
+#include "trainer/info_page.h"
+
+namespace trainer {
+
+namespace {
+
+// Places are given from the top of the page; the content starts below the
+// 28-pixel title strip.
+constexpr int kTop = 28;
+constexpr QColor kNavBarColour{232, 242, 242};
+
+}  // namespace
+
+QuestionPage::QuestionPage(QWidget* content, QWidget* titleStrip, QWidget* buttonBar,
+                           std::function<void()> confirm)
+    : QObject(content), confirm_(std::move(confirm)) {
+  pnlQuestionsNavBar = shell::MakePanel(content, QStringLiteral("pnlQuestionsNavBar"), kNavBarColour);
+  pnlQuestionsNavBar->setGeometry(0, 0, 600, 33);
+  const QFont bold = shell::MakeFont(shell::kArial, 13, shell::Weight::Bold);
+  QLabel* lblQuestionNum = shell::MakeLabel(pnlQuestionsNavBar, QStringLiteral("lblQuestionNum"),
+                                            QStringLiteral("Otázka č."), bold, QPoint(14, 10));
+  lblQuestionNum1 = shell::MakeLabel(pnlQuestionsNavBar, QStringLiteral("lblQuestionNum1"),
+                                     QString(), bold, QPoint(89, 10));
+  lblQuestionNum->setBuddy(lblQuestionNum1);
+
+  lblQuestionText = shell::MakeLabel(content, QStringLiteral("lblQuestionText"), QString(),
+                                     shell::MakeFont(shell::kArial, 16), QPoint(16, 64 - kTop));
+  lblQuestionText->setTextFormat(Qt::PlainText);
+  lblQuestionText->setWordWrap(true);
+  lblQuestionText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblQuestionText->setFixedSize(556, 128);
+
+  const int buttonY[] = {201, 249, 297, 345};
+  const int answerX[] = {80, 80, 82, 80};
+  for (int i = 0; i < 4; ++i) {
+    auto* button = new QRadioButton(content);
+    button->setObjectName(QStringLiteral("rb%1").arg(i + 1));
+    button->setFont(shell::MakeFont(shell::kArial, 13, shell::Weight::Bold));
+    button->setGeometry(14, buttonY[i] - kTop, 40, 20);
+    button->setAccessibleName(QStringLiteral("Odpoveď %1").arg(i + 1));
+    button->installEventFilter(this);
+
+    QLabel* answer = shell::MakeLabel(content, QStringLiteral("lblAnswer%1").arg(i + 1), QString(),
+                                      shell::MakeFont(shell::kArialNarrow, 16),
+                                      QPoint(answerX[i], buttonY[i] - kTop));
+    answer->setTextFormat(Qt::PlainText);
+    answer->setWordWrap(true);
+    answer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    answer->setFixedSize(512, 40);
+    answer->setAttribute(Qt::WA_TransparentForMouseEvents);  // the texts do not react to clicks
+
+    buttons_[static_cast<std::size_t>(i)] = button;
+    answers_[static_cast<std::size_t>(i)] = answer;
+  }
+
+  // The strips can take the focus only by Tab; when they do, it goes back to
+  // the answers.
+  strips_ = {titleStrip, pnlQuestionsNavBar, buttonBar};
+  for (QWidget* strip : strips_) {
+    if (strip == nullptr) continue;
+    strip->setFocusPolicy(Qt::TabFocus);
+    strip->installEventFilter(this);
+  }
+}
+
+void QuestionPage::ShowQuestion(int index, const core::QuestionRecord& question) {
+  lblQuestionNum1->setText(QString::number(index + 1) + QStringLiteral("."));
+  lblQuestionNum1->adjustSize();
+  lblQuestionText->setText(ToDisplayText(question.text));
+  for (int i = 0; i < 4; ++i) {
+    const core::Answer& answer = question.answers[static_cast<std::size_t>(i)];
+    Button(i + 1)->setText(QString::fromStdString(answer.label));
+    answers_[static_cast<std::size_t>(i)]->setText(ToDisplayText(answer.text));
+  }
+  Button(1)->setFocus(Qt::OtherFocusReason);
+  ClearSelection();
+}
+
+int QuestionPage::SelectedAnswer() const {
+  for (int answer = 1; answer <= 4; ++answer)
+    if (Button(answer)->isChecked()) return answer;
+  return 0;
+}
+
+void QuestionPage::SelectAnswer(int answer) {
+  if (answer >= 1 && answer <= 4) Button(answer)->setChecked(true);
+}
+
+void QuestionPage::FocusFirstAnswer() {
+  Button(1)->setFocus(Qt::OtherFocusReason);
+  SelectAnswer(1);  // a button that receives the focus selects itself
+}
+
+void QuestionPage::ClearSelection() {
+  // A checked button of an exclusive group cannot be unchecked directly.
+  for (QRadioButton* button : buttons_) {
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+  }
+}
+
+void QuestionPage::rb1KeyUp(int key, Qt::KeyboardModifiers modifiers) {
+  if (key >= Qt::Key_A && key <= Qt::Key_D) {
+    SelectAnswer(key - Qt::Key_A + 1);
+  } else if ((modifiers & Qt::KeypadModifier) && key >= Qt::Key_1 && key <= Qt::Key_4) {
+    SelectAnswer(key - Qt::Key_1 + 1);
+  } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    confirm_();
+  }
+}
+
+void QuestionPage::pnlQuestionsBttnBarEnter() {
+  QRadioButton* target = Button(SelectedAnswer() == 1 ? 4 : 1);
+  target->setFocus(Qt::OtherFocusReason);
+  target->setChecked(true);
+}
+
+bool QuestionPage::eventFilter(QObject* watched, QEvent* event) {
+  const bool isButton =
+      std::find(buttons_.begin(), buttons_.end(), watched) != buttons_.end();
+  if (isButton) {
+    switch (event->type()) {
+      case QEvent::FocusIn: {
+        // rb1Enter: a button that gets the focus selects itself, except when
+        // a press with Ctrl gave it the focus: that press confirms the answer
+        // that was selected before it.
+        const bool ctrlPress = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason &&
+                               (QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
+        if (!ctrlPress) static_cast<QRadioButton*>(watched)->setChecked(true);
+        break;
+      }
+      case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat()) rb1KeyUp(key->key(), key->modifiers());
+        break;
+      }
+      case QEvent::MouseButtonPress:  // rb4MouseDown: Ctrl + press confirms at once
+        if (static_cast<QMouseEvent*>(event)->modifiers() & Qt::ControlModifier) {
+          confirm_();
+          return true;  // the press is used up; it selects nothing on the next question
+        }
+        break;
+      default:
+        break;
+    }
+  } else if (event->type() == QEvent::FocusIn &&
+             std::find(strips_.begin(), strips_.end(), watched) != strips_.end()) {
+    pnlQuestionsBttnBarEnter();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace trainer

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/evaluation.h"
+
+class QLabel;
+class QWidget;
+
+namespace trainer {
+
+// The results page: score, grade, its interpretation and the line that names
+// the wrongly answered questions.
+class ResultsPage {
+ public:
+  explicit ResultsPage(QWidget* content);
+
+  void Show(const core::Evaluation& evaluation);
+
+ private:
+  QLabel* lblScore;
+  QLabel* lblGrade;
+  QLabel* lblInterpretation;
+  QLabel* lblErrors;
+};
+
+}  // namespace trainer
