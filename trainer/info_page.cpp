@@ -9,16 +9,14 @@ namespace trainer {
 
 namespace {
 
-// The page's places are given from the top of the page; its content starts
-// below the 28-pixel title strip.
-constexpr int kTop = 28;
 
+// Places are given within the page's area below its title strip.
 QLabel* AddRow(QWidget* content, const QString& valueName, const QString& title, int y,
                bool visible, const QFont& valueFont) {
   QLabel* titleLabel = shell::MakeLabel(content, valueName + QStringLiteral("Title"), title,
                                         shell::MakeFont(shell::kArial, 13, shell::Weight::Bold),
-                                        QPoint(8, y - kTop));
-  QLabel* value = shell::MakeLabel(content, valueName, QString(), valueFont, QPoint(80, y - kTop));
+                                        QPoint(8, y));
+  QLabel* value = shell::MakeLabel(content, valueName, QString(), valueFont, QPoint(80, y));
   value->setTextFormat(Qt::PlainText);
   titleLabel->setBuddy(value);
   titleLabel->setVisible(visible);

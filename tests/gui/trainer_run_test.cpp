@@ -199,6 +199,9 @@ void TrainerRunTest::acceptedTestFillsThePages() {
   QCOMPARE(Text(fx, "lblTestAuthors1"), QStringLiteral("Ján Novák"));
   QCOMPARE(Text(fx, "lblTestComment1"), QStringLiteral("Pre 5.\nročník"));  // "|" is a line break
   QVERIFY(!fx.Find<QLabel>("lblTestType1")->isVisible());
+  // The name heads the page, the comment comes last.
+  QCOMPARE(fx.Find<QLabel>("lblTestName1")->pos(), QPoint(80, 14));
+  QCOMPARE(fx.Find<QLabel>("lblTestComment1")->pos(), QPoint(80, 154));
   QCOMPARE(Text(fx, "lblTestNameTitle"), QStringLiteral("Zemepis"));
   QCOMPARE(Text(fx, "lblQuestionsTitle"), QStringLiteral("Pohoria a rieky"));
   QCOMPARE(fx.Find<QPlainTextEdit>("memInstructions")->toPlainText(),
