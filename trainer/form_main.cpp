@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
+#include "shell/guide_navigation.h"
 #include "shell/intro_page.h"
 #include "shell/key_field.h"
 #include "shell/link_label.h"
@@ -320,6 +321,13 @@ void TFormMain::FormShow() {
 void TFormMain::mmCloseClick() { close(); }
 
 void TFormMain::mmToWebClick() { seams_.browser.Open(lblToWeb->text()); }
+
+void TFormMain::memGuideDblClick() {
+  // The trainer's headings begin with a no-break space and a space; its
+  // guide has five contents entries.
+  shell::GuideDoubleClick(memGuide, {QStringLiteral("\u00A0 "), 5}, lblToWeb->text(),
+                          seams_.browser);
+}
 
 void TFormMain::memEnter() { Keys().TakeFocus(); }
 

@@ -103,9 +103,8 @@ class TFormMain : public shell::FramelessWindow {
   void FocusFirstAnswer();
   QString LoadedTestName() const;  // the name on the information page
 
-  // Work of later issues, wired in here as it lands; until then it does
-  // nothing.
-  void memGuideDblClick() {}
+  // A double-click in the guide: home page address or contents entry.
+  void memGuideDblClick();
 
   shell::Seams seams_;
   QString testsFolder_;
