@@ -1,14 +1,19 @@
 #include "editor/form_main.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTreeWidget>
 
+#include "editor/grade_scale_page.h"
 #include "editor/info_page.h"
+#include "editor/questions_page.h"
+#include "editor/test_list.h"
 #include "shell/intro_page.h"
 #include "shell/key_field.h"
 #include "shell/link_label.h"
@@ -83,8 +88,8 @@ void TFormMain::Configure() {
 
 void TFormMain::Initialise() {
   Modified = false;
-  // The folder listing of the test list points here once the list is built.
   testsFolder_ = seams_.testsFolder;
+  testList_ = new TestList(tvTest, testsFolder_);
   ShowTestList();
 }
 
@@ -115,6 +120,7 @@ void TFormMain::BuildLayout() {
   sbSaveTest->setEnabled(false);
   connect(sbNewTest, &QToolButton::clicked, this, &TFormMain::mmFileNewClick);
   connect(sbSaveTest, &QToolButton::clicked, this, &TFormMain::mmFileSaveClick);
+  connect(tvTest, &QTreeWidget::itemDoubleClicked, this, &TFormMain::mmFileOpenClick);
 
   pnlContent = new shell::PageArea(pnlMain);
   pnlContent->setGeometry(182, 0, pnlMain->width() - 182, pnlMain->height());
@@ -171,7 +177,8 @@ void TFormMain::BuildPages() {
 
   pnlTestInfo = new PageFrame(3, QStringLiteral("TestInfo"), kPageLook, pnlContent);
   pnlTestInfo->AddTitleStrip(QStringLiteral("Informácie o teste"));
-  info_ = std::make_unique<InfoPage>(pnlTestInfo->Content());
+  info_ = std::make_unique<InfoPage>(pnlTestInfo->Content(), static_cast<PageHost&>(*this),
+                                     TestNameTitle());
   link(pnlTestInfo->AddLeftLink(QStringLiteral("lblBackToGuide"), QStringLiteral("◄ Príručka")),
        &TFormMain::mmViewGuideClick);
   link(pnlTestInfo->AddRightLink(QStringLiteral("lblToInstructions"), QStringLiteral("Pokyny ►")),
@@ -193,8 +200,17 @@ void TFormMain::BuildPages() {
   link(pnlQuestions->AddRightLink(QStringLiteral("lblToEvaluation"), QStringLiteral("Hodnotenie ►")),
        &TFormMain::mmViewEvaluationClick);
 
+  questions_ = std::make_unique<QuestionsPage>(pnlQuestions->Content(), pnlInstructions->Content(),
+                                                static_cast<PageHost&>(*this),
+                                                document_.memQuestions);
+  pnlQuestions->TitleLabel()->setBuddy(questions_->memQuestionText);
+  pnlInstructions->TitleLabel()->setBuddy(questions_->memInstructions);
+
   pnlEvaluation = new PageFrame(6, QStringLiteral("Evaluation"), kPageLook, pnlContent);
   pnlEvaluation->AddTitleStrip(QStringLiteral("Hodnotenie"));
+  grades_ = std::make_unique<GradeScalePage>(pnlEvaluation->Content(), static_cast<PageHost&>(*this),
+                                             [this] { return questions_->QuestionsCount(); });
+  pnlEvaluation->TitleLabel()->setBuddy(grades_->strgNorms);
   link(pnlEvaluation->AddLeftLink(QStringLiteral("lblBackToQuestions"), QStringLiteral("◄ Otázky")),
        &TFormMain::mmViewQuestionsClick);
   lblFinishTest = link(
@@ -323,10 +339,16 @@ void TFormMain::BindControls() {
     keys.BindKeyUp(field);
     popupShortcuts_->AddCarrier(field);
   }
+  for (QWidget* control : questions_->KeyControls() + grades_->KeyControls()) {
+    keys.BindKeyUp(control);
+  }
+  popupShortcuts_->AddCarrier(questions_->memQuestionText);
   for (QWidget* box : {static_cast<QWidget*>(memLicense), static_cast<QWidget*>(memShortGuide),
                        static_cast<QWidget*>(memGuide)}) {
     keys.BindFocusHandOff(box);
   }
+  for (QWidget* field : questions_->ReadOnlyFields()) keys.BindFocusHandOff(field);
+  keys.BindFocusHandOff(grades_->ReadOnlyField());
 }
 
 // --- Showing the window and closing it -----------------------------------
@@ -399,6 +421,11 @@ void TFormMain::RestoreModified(bool value) {
   sbSaveTest->setEnabled(pmFileSave->isEnabled());
 }
 
+void TFormMain::MarkModified() {
+  Modified = true;
+  EnablePM(nullptr);
+}
+
 void TFormMain::mmViewLicenseClick() {
   CurrentPage = pnlLicense->Number();
   EnablePM(pmViewLicense);
@@ -454,6 +481,63 @@ void TFormMain::mmViewEvaluationClick() {
   ShowPanel(pnlEvaluation);
   pnlEvaluation->PutTitleStripOnTop();
   FocusGradeEditor();
+}
+
+// --- The test ----------------------------------------------------------------
+
+void TFormMain::mmFileNewClick() {
+  if (!SavedChanges()) return;
+  TestReadOnly = false;
+  LockTest(false);
+  info_->ShowTitle();
+  document_.memTestText.clear();
+  info_->SetNewTestValues();
+  questions_->StartNewTest();
+  document_.memFactors.clear();
+  document_.memNorms.clear();
+  grades_->cbGradesChange();
+  document_.memInterpretations.clear();
+  TestOpen = true;
+  EnablePM(pmViewTestInfo);
+  // Filling the pages ran their change handlers; a fresh test has no changes.
+  RestoreModified(false);
+  ShowPanel(pnlTestInfo);
+  info_->edtTestName->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormMain::ShowTestNorms() {
+  core::ReadSection(document_.memTestText, core::kSectionNorms, document_.memNorms);
+  grades_->ShowTestNorms(document_.memNorms, document_.memInterpretations);
+}
+
+void TFormMain::LockTest(bool locked) {
+  info_->SetLocked(locked);
+  questions_->SetLocked(locked);
+  grades_->SetLocked(locked);
+}
+
+void TFormMain::edtTestNameChange() { info_->edtTestNameChange(); }
+
+void TFormMain::ShowTestList() { testList_->ShowTestList(); }
+
+void TFormMain::tvTestMouseEnter() { testList_->tvTestMouseEnter(); }
+
+void TFormMain::SaveQuestion() { questions_->SaveQuestion(); }
+
+void TFormMain::sbFirstQuestionClick() { questions_->sbFirstQuestionClick(); }
+
+void TFormMain::sbPriorQuestionClick() { questions_->sbPriorQuestionClick(); }
+
+void TFormMain::sbNextQuestionClick() { questions_->sbNextQuestionClick(); }
+
+void TFormMain::sbLastQuestionClick() { questions_->sbLastQuestionClick(); }
+
+void TFormMain::FocusQuestionText() {
+  questions_->memQuestionText->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormMain::FocusGradeEditor() {
+  if (grades_->strgNorms->isEnabled()) grades_->cbGrades->setFocus(Qt::OtherFocusReason);
 }
 
 // --- Keys --------------------------------------------------------------------

@@ -3,6 +3,8 @@
 #include <QString>
 #include <memory>
 
+#include "core/test_document.h"
+#include "editor/page_host.h"
 #include "shell/frameless_window.h"
 #include "shell/seams.h"
 
@@ -23,13 +25,16 @@ class TestListColumn;
 
 namespace editor {
 
+class GradeScalePage;
 class InfoPage;
+class QuestionsPage;
+class TestList;
 
 // The editor's one window, FormMain: the shell (title strip, test list,
 // seven pages), the two menus with their shortcut keys, the enabling rules
 // and the key map. It is the switchboard: the work of the pages and of the
 // test document is handed on to the classes that hold it.
-class TFormMain : public shell::FramelessWindow {
+class TFormMain : public shell::FramelessWindow, private PageHost {
   Q_OBJECT
 
  public:
@@ -55,6 +60,13 @@ class TFormMain : public shell::FramelessWindow {
   void ShowPanel(shell::PageFrame* page);
   void FormCloseQuery(bool& CanClose);
 
+  // The new-test command: every page gets the contents of a fresh test.
+  void mmFileNewClick();
+
+  // Fills the grade grid from the "[Norms]" section of memTestText and from
+  // memInterpretations (which the caller has read).
+  void ShowTestNorms();
+
  protected:
   void FormShow() override;
   bool CloseAllowed() override;
@@ -74,23 +86,36 @@ class TFormMain : public shell::FramelessWindow {
   void NextPage();
   void QuestionKey(int key);
   bool PageShown(const shell::PageFrame* page) const;
-  void RestoreModified(bool value);
+
+  // The page state the pages share with the window.
+  bool IsModified() const override { return Modified; }
+  void MarkModified() override;
+  void RestoreModified(bool value) override;
+  void edtTestNameChange() override;
+  bool IsReadOnly() const override { return TestReadOnly; }
+
+  // Locks the pages of the test against editing, or releases them all.
+  void LockTest(bool locked);
+
+  // Hand-offs to the pages.
+  void ShowTestList();
+  void tvTestMouseEnter();
+  void SaveQuestion();
+  void sbFirstQuestionClick();
+  void sbPriorQuestionClick();
+  void sbNextQuestionClick();
+  void sbLastQuestionClick();
+  void FocusQuestionText();
+  void FocusGradeEditor();
 
   // Work of later issues, wired in here as it lands; until then these do
-  // nothing.
-  void ShowTestList() {}
-  void mmFileNewClick() {}
+  // nothing. Opening reads the selected test's file from
+  // testList_->SelectedPath(); the save lists the folder again
+  // (testList_->ListFolder(), then ShowTestList()).
   void mmFileOpenClick() {}
   void mmFileSaveClick() {}
   bool SavedChanges();
-  void SaveQuestion() {}
-  void sbFirstQuestionClick() {}
-  void sbPriorQuestionClick() {}
-  void sbNextQuestionClick() {}
-  void sbLastQuestionClick() {}
   void memGuideDblClick() {}
-  void FocusQuestionText() {}   // the question editor: focus to memQuestionText
-  void FocusGradeEditor() {}    // the grade scale editor: focus to cbGrades
 
   shell::Seams seams_;
   QString testsFolder_;
@@ -99,6 +124,7 @@ class TFormMain : public shell::FramelessWindow {
   int CurrentPage = 0;
   bool TestOpen = false;
   bool Modified = false;
+  bool TestReadOnly = false;
   QString changeTitle_;
   QString changeQuestion_;
   QString changeYes_;
@@ -125,6 +151,13 @@ class TFormMain : public shell::FramelessWindow {
   shell::LinkLabel* lblToTestInfo = nullptr;
   shell::LinkLabel* lblFinishTest = nullptr;
   std::unique_ptr<InfoPage> info_;
+  std::unique_ptr<QuestionsPage> questions_;
+  std::unique_ptr<GradeScalePage> grades_;
+  TestList* testList_ = nullptr;
+
+  // The test document: the hidden line lists (the instructions are the
+  // visible box of the instruction page).
+  core::TestDocument document_;
 
   // Pop-up menu items that the enabling rules touch.
   QAction* pmFileNew = nullptr;

@@ -4,6 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <algorithm>
+#include <string_view>
+
+#include "core/test_document.h"
+#include "editor/field_rules.h"
+#include "editor/page_host.h"
 
 namespace editor {
 
@@ -11,6 +17,8 @@ namespace {
 
 constexpr QColor kMandatory{255, 247, 247};
 constexpr QColor kFixed{247, 247, 247};
+
+const QString kReadOnlyNote = QStringLiteral(" (nemožno editovať)");
 
 enum class Kind { Normal, Mandatory, Fixed };
 
@@ -24,9 +32,15 @@ void Tint(QWidget* field, Kind kind) {
   field->setPalette(palette);
 }
 
+// Only a real change reaches the field's change handler.
+void SetFieldText(QLineEdit* field, const QString& text) {
+  if (field->text() != text) field->setText(text);
+}
+
 }  // namespace
 
-InfoPage::InfoPage(QWidget* content) {
+InfoPage::InfoPage(QWidget* content, PageHost& host, QLabel* testNameTitle)
+    : host_(host), testNameTitle_(testNameTitle) {
   auto* grid = new QGridLayout(content);
   grid->setContentsMargins(8, 10, 16, 8);
   grid->setHorizontalSpacing(10);
@@ -67,11 +81,97 @@ InfoPage::InfoPage(QWidget* content) {
   memTestComment->setTabChangesFocus(true);
   addRow(memTestComment, QStringLiteral("memTestComment"), QStringLiteral("Komentár"), Kind::Normal);
   grid->setRowStretch(row - 1, 1);
+
+  QObject::connect(edtTestName, &QLineEdit::textChanged, content, [this] { edtTestNameChange(); });
+  QObject::connect(edtTestDescription, &QLineEdit::textChanged, content,
+                   [this] { edtTestDescriptionChange(); });
+  QObject::connect(edtTestFile, &QLineEdit::textChanged, content, [this] { edtTestFileChange(); });
+  QObject::connect(edtTestVersion, &QLineEdit::textChanged, content,
+                   [this] { edtTestVersionChange(); });
+  QObject::connect(edtTestAuthors, &QLineEdit::textChanged, content,
+                   [this] { edtTestAuthorsChange(); });
+  QObject::connect(memTestComment, &QPlainTextEdit::textChanged, content,
+                   [this] { memTestCommentChange(); });
 }
 
 QList<QWidget*> InfoPage::EditableFields() const {
   return {edtTestName, edtTestDescription, edtTestFile, edtTestVersion, edtTestAuthors,
           memTestComment};
+}
+
+void InfoPage::edtTestNameChange() {
+  LimitLength(edtTestName, kNameLimit);
+  ShowTitle();
+  testNameTitle_->setVisible(true);
+  host_.MarkModified();
+}
+
+void InfoPage::ShowTitle() {
+  QString caption = edtTestName->text();
+  if (host_.IsReadOnly()) caption += kReadOnlyNote;
+  testNameTitle_->setText(caption);
+  testNameTitle_->adjustSize();
+  // A long name stops short of the close button at the strip's right end.
+  constexpr int kCloseButtonRoom = 28;
+  const int room = testNameTitle_->parentWidget()->width() - testNameTitle_->x() - kCloseButtonRoom;
+  testNameTitle_->resize(std::min(testNameTitle_->width(), room), testNameTitle_->height());
+}
+
+void InfoPage::edtTestFileChange() {
+  const QString text = edtTestFile->text();
+  QString allowed = text;
+  for (const char forbidden : std::string_view(kForbiddenFileChars)) {
+    allowed.replace(QLatin1Char(forbidden), QLatin1Char('_'));
+  }
+  if (allowed != text) {
+    // Runs this handler once more, which finds nothing left to replace.
+    const int caret = edtTestFile->cursorPosition();
+    edtTestFile->setText(allowed);
+    edtTestFile->setCursorPosition(caret);
+  }
+  LimitLength(edtTestFile, kFileLimit);
+  host_.MarkModified();
+}
+
+void InfoPage::edtTestDescriptionChange() {
+  LimitLength(edtTestDescription, kDescriptionLimit);
+  host_.MarkModified();
+}
+
+void InfoPage::edtTestVersionChange() {
+  LimitLength(edtTestVersion, kVersionLimit);
+  host_.MarkModified();
+}
+
+void InfoPage::edtTestAuthorsChange() {
+  LimitLength(edtTestAuthors, kAuthorsLimit);
+  host_.MarkModified();
+}
+
+void InfoPage::memTestCommentChange() {
+  LimitLength(memTestComment, kCommentLimit);
+  host_.MarkModified();
+}
+
+void InfoPage::SetNewTestValues() {
+  SetFieldText(edtTestName, QString());
+  SetFieldText(edtTestDescription, QString());
+  SetFieldText(edtTestFile, QString::fromLatin1(kNewTestFileName));
+  SetFieldText(edtTestVersion, QString());
+  SetFieldText(edtTestAuthors, QString());
+  memTestComment->clear();
+  SetFieldText(edtTestID, QString::fromUtf8(core::kAcceptedIdt));
+  SetFieldText(edtTestType, QString::fromUtf8(core::kAcceptedType));
+  SetFieldText(edtTestVerified, QString::fromUtf8(core::kEditorStamp));
+  SetFieldText(edtTestVerifyKey, QString());
+}
+
+void InfoPage::SetLocked(bool locked) {
+  for (QLineEdit* field : {edtTestName, edtTestDescription, edtTestFile, edtTestVersion,
+                           edtTestAuthors}) {
+    field->setReadOnly(locked);
+  }
+  memTestComment->setReadOnly(locked);
 }
 
 }  // namespace editor

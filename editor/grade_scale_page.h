@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include "core/line_list.h"
+
+class QComboBox;
+class QLineEdit;
+class QTableWidget;
+class QWidget;
+
+namespace editor {
+
+class PageHost;
+class UpDown;
+
+// The page "Hodnotenie": the grade scale as a grid of grade label, score
+// bound and interpretation, one row per grade under the column titles. The
+// author picks a preset computed from the number of questions or edits the
+// cells; the number of grades (4 to 100) always equals the number of rows.
+class GradeScalePage {
+ public:
+  static constexpr int kStartGrades = 9;
+  enum Column { kGrade = 0, kBound = 1, kInterpretation = 2 };
+
+  // `questionsCount` tells the current number of questions, which the
+  // presets are computed from.
+  GradeScalePage(QWidget* content, PageHost& host, std::function<int()> questionsCount);
+
+  QLineEdit* edtGradesCount;
+  UpDown* udGradesCount;
+  QComboBox* cbGrades;
+  QTableWidget* strgNorms;
+
+  int GradesCount() const;
+  // The text of a cell of grade row `row` (1 to the number of grades).
+  QString Cell(int row, Column column) const;
+
+  // Fills the grid with the preset chosen in cbGrades, computed for the
+  // current number of questions, and marks the test modified.
+  void cbGradesChange();
+  // The grid follows the number of grades; not a change of the test.
+  void edtGradesCountChange();
+  void strgNormsEditingDone();
+  // Fills the grid from the norm rows and interpretations of an opened
+  // test, matched by position; leaves the modified state alone.
+  void ShowTestNorms(const core::LineList& memNorms, const core::LineList& memInterpretations);
+
+  void SetLocked(bool locked);
+
+  QList<QWidget*> KeyControls() const;
+  QWidget* ReadOnlyField() const;
+
+ private:
+  void SetCell(int row, Column column, const QString& text);
+
+  PageHost& host_;
+  std::function<int()> questionsCount_;
+};
+
+}  // namespace editor

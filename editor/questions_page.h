@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "core/line_list.h"
+#include "core/question_record.h"
+
+class QButtonGroup;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QWidget;
+
+namespace shell {
+class PictureButton;
+}
+
+namespace editor {
+
+class PageHost;
+class UpDown;
+
+// The question page "Otázky" and the instruction page "Pokyny pre test".
+//
+// The questions live in the line list `memQuestions`, one question record a
+// line; the page shows the record of the current number and writes the shown
+// question back into its record before it shows another one. The number of
+// questions (1 to 20) may be lower than the number of records: the records
+// beyond it are kept, neither shown nor saved, and come back when the number
+// is raised again.
+//
+// Showing a question changes controls whose change handlers mark the test
+// modified; the operations that show a question put the modified state back
+// themselves (navigation) or leave that to their caller (the new test).
+class QuestionsPage {
+ public:
+  static constexpr int kMaxQuestions = 20;
+  static constexpr int kStyleLetters = 1;  // "A B C D"
+
+  QuestionsPage(QWidget* content, QWidget* instructionsContent, PageHost& host,
+                core::LineList& memQuestions);
+
+  // The navigation strip.
+  QLineEdit* edtQuestionNum;
+  UpDown* udQuestionNum;  // hidden; its maximum is the number of questions
+  shell::PictureButton* sbFirstQuestion;
+  shell::PictureButton* sbPriorQuestion;
+  shell::PictureButton* sbNextQuestion;
+  shell::PictureButton* sbLastQuestion;
+  shell::PictureButton* sbAddQuestion;
+  QLineEdit* edtQuestionsCount;
+  UpDown* udQuestionsCount;
+  QComboBox* cbAnswers;
+  // The question area: memAnswer[0] is memAnswer1, rb[0] is rb1, and so on.
+  QPlainTextEdit* memQuestionText;
+  std::array<QPlainTextEdit*, 4> memAnswer;
+  std::array<QRadioButton*, 4> rb;
+  // The instruction page.
+  QPlainTextEdit* memInstructions;
+
+  int QuestionNum() const;
+  int QuestionsCount() const;
+
+  // Shows record `index` of memQuestions (labels, texts, no choice) and
+  // returns it taken apart, for the caller to select the correct answer.
+  core::QuestionRecord ShowQuestion(int index);
+  // Writes the question area into the record of the current number.
+  void SaveQuestion();
+  void edtQuestionNumChange();
+  void edtQuestionsCountChange();
+  void sbFirstQuestionClick();
+  void sbPriorQuestionClick();
+  void sbNextQuestionClick();
+  void sbLastQuestionClick();
+  void sbAddQuestionClick();
+  void udQuestionNumChanging();
+  // Rewrites the labels of every question by the chosen style.
+  void cbAnswersChange();
+  void memInstructionsChange();
+  void AddEmptyQuestion();
+
+  // A new test: 20 empty questions, question 1 shown, the labels "A B C D"
+  // applied to all, the default instructions.
+  void StartNewTest();
+
+  // Locks the page against editing, or releases it; the navigation stays.
+  void SetLocked(bool locked);
+
+  // Controls bound to the window's key handler, and the read-only fields
+  // that hand the focus to the hidden key field.
+  QList<QWidget*> KeyControls() const;
+  QList<QWidget*> ReadOnlyFields() const;
+
+ private:
+  void BuildQuestionPage(QWidget* content);
+  void BuildInstructionPage(QWidget* content);
+  void GoToQuestion(int number);
+  std::optional<int> SelectedChoice() const;
+  void ClearChoice();
+  void ApplyStyle(int style);
+
+  PageHost& host_;
+  core::LineList& memQuestions_;
+  QButtonGroup* choices_ = nullptr;
+};
+
+// The default instructions of a new test.
+inline const QString kDefaultInstructions =
+    QStringLiteral("\nPre každú otázky vyberte zo štyroch ponúkaných odpovedí tú správnu.");
+
+}  // namespace editor

@@ -1,0 +1,75 @@
+#include "editor/test_list.h"
+
+#include <QEvent>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QTreeWidget>
+
+#include "shell/test_listing.h"
+
+namespace editor {
+
+namespace {
+
+const QString kTestExtension = QStringLiteral(".test");
+
+}  // namespace
+
+TestList::TestList(QTreeWidget* tvTest, const QString& folder)
+    : QObject(tvTest), tvTest_(tvTest), folder_(folder) {
+  tvTest_->installEventFilter(this);
+  tvTest_->viewport()->installEventFilter(this);
+  ListFolder();
+}
+
+void TestList::ListFolder() { flbTests = shell::ListTestFiles(folder_); }
+
+QString TestList::DisplayName(const QString& entry) {
+  const qsizetype cut = entry.indexOf(kTestExtension, 0, Qt::CaseSensitive);
+  return cut >= 0 ? entry.left(cut) : entry;
+}
+
+void TestList::ShowTestList() {
+  tvTest_->clear();
+  for (const QString& entry : flbTests) {
+    tvTest_->addTopLevelItem(new QTreeWidgetItem(QStringList{DisplayName(entry)}));
+  }
+  if (tvTest_->topLevelItemCount() > 0) tvTest_->setCurrentItem(tvTest_->topLevelItem(0));
+}
+
+void TestList::tvTestMouseEnter() {
+  tvTest_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  tvTest_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+QString TestList::SelectedPath() const {
+  const QList<QTreeWidgetItem*> selected = tvTest_->selectedItems();
+  if (selected.isEmpty()) return QString();
+  const int position = tvTest_->indexOfTopLevelItem(selected.first());
+  if (position < 0 || position >= flbTests.size()) return QString();
+  return shell::TestFilePath(folder_, flbTests.at(position));
+}
+
+bool TestList::ShowWholeText(const QPoint& at, const QPoint& globalAt) {
+  const QTreeWidgetItem* item = tvTest_->itemAt(at);
+  if (item == nullptr) return false;
+  const QRect room = tvTest_->visualItemRect(item);
+  const int needed = tvTest_->fontMetrics().horizontalAdvance(item->text(0));
+  if (needed <= room.width() - 8) return false;
+  QToolTip::showText(globalAt, item->text(0), tvTest_->viewport(), room);
+  return true;
+}
+
+bool TestList::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tvTest_ && event->type() == QEvent::Enter) {
+    tvTestMouseEnter();
+  } else if (watched == tvTest_->viewport() && event->type() == QEvent::ToolTip) {
+    // Only an item too wide for the list shows its whole text as a hint.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (!ShowWholeText(help->pos(), help->globalPos())) QToolTip::hideText();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace editor

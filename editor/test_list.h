@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QTreeWidget;
+
+namespace editor {
+
+// The list of tests at the left of the window. `flbTests` holds the names
+// of the ".test" files of the tests folder (with their extension, sorted);
+// `tvTest` shows one item per name, in the same order, so an item's position
+// is also its file's position. An item shows its name up to the first
+// ".test" in it; a name without ".test" in lower case shows whole.
+class TestList : public QObject {
+  Q_OBJECT
+
+ public:
+  TestList(QTreeWidget* tvTest, const QString& folder);
+
+  // Reads the tests folder again (at start-up and after a save).
+  void ListFolder();
+  // Rebuilds the visible list from flbTests and selects its first item.
+  void ShowTestList();
+  // From the first time the pointer enters the list on, it shows scroll bars
+  // whenever its items do not fit.
+  void tvTestMouseEnter();
+
+  const QStringList& Entries() const { return flbTests; }
+  // The path of the selected item's file, or an empty text when no item is
+  // selected.
+  QString SelectedPath() const;
+
+  // What the list shows for a file name.
+  static QString DisplayName(const QString& entry);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool ShowWholeText(const QPoint& at, const QPoint& globalAt);
+
+  QTreeWidget* tvTest_;
+  QString folder_;
+  QStringList flbTests;
+};
+
+}  // namespace editor

@@ -1,0 +1,128 @@
+#pragma once
+
+// What the editor's page tests share: reaching the window's state, typing
+// text as a keyboard does, and the new-test command.
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QtTest>
+
+#include "core/test_document.h"
+#include "editor/form_main.h"
+#include "editor/questions_page.h"
+#include "editor/up_down.h"
+#include "shell/page_area.h"
+#include "shell/page_frame.h"
+#include "test_seams.h"
+
+namespace editor {
+
+// State that no command of the editor can reach yet (opening, saving).
+struct TFormMainTestAccess {
+  static bool Modified(const TFormMain& window) { return window.Modified; }
+  static void SetModified(TFormMain& window, bool modified) { window.Modified = modified; }
+  static bool TestOpen(const TFormMain& window) { return window.TestOpen; }
+  static core::TestDocument& Document(TFormMain& window) { return window.document_; }
+  static core::LineList& Questions(TFormMain& window) { return window.document_.memQuestions; }
+  // Shows the current question from its record, as opening a test does.
+  static void ShowCurrentQuestion(TFormMain& window) { window.questions_->edtQuestionNumChange(); }
+  // The state an opened locked test leaves.
+  static void Lock(TFormMain& window) {
+    window.TestReadOnly = true;
+    window.LockTest(true);
+  }
+};
+
+}  // namespace editor
+
+namespace editor_test {
+
+using Access = editor::TFormMainTestAccess;
+using Fixture = gui_test::WindowFixture<editor::TFormMain>;
+
+inline QString VisiblePage(const Fixture& fx) {
+  const shell::PageFrame* page = fx.Find<shell::PageArea>("pnlContent")->VisiblePage();
+  return page != nullptr ? page->objectName() : QString();
+}
+
+inline bool Enabled(const Fixture& fx, const char* item) {
+  QAction* action = fx.Find<QAction>(item);
+  return action != nullptr && action->isEnabled();
+}
+
+// Whether saving is offered; the three save controls always agree.
+inline bool SaveOffered(const Fixture& fx) {
+  const bool item = Enabled(fx, "pmFileSave");
+  if (fx.Find<QWidget>("sbSaveTest")->isEnabled() != item ||
+      fx.Find<QWidget>("lblFinishTest")->isEnabled() != item) {
+    qWarning("the save controls disagree");
+    return !item;
+  }
+  return item;
+}
+
+// Types `text` into the control that has the focus, one key at a time; a
+// character without a key of its own comes as the text of a key event, as a
+// keyboard layout gives it. "\n" is the Enter key.
+inline void Type(const QString& text) {
+  for (const QChar c : text) {
+    QWidget* focus = QApplication::focusWidget();
+    if (c == QLatin1Char('\n')) {
+      QTest::keyClick(focus, Qt::Key_Return);
+    } else if (c.unicode() < 0x80) {
+      QTest::keyClick(focus, c.toLatin1());
+    } else {
+      QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+}
+
+// Puts the caret of the focused text box at the end of its text.
+inline void CaretToEnd() {
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+}
+
+// Puts the focus into `control` as a click would.
+inline void FocusOn(QWidget* control) {
+  control->setFocus(Qt::MouseFocusReason);
+  QVERIFY(QApplication::focusWidget() == control);
+}
+
+// The "+" button above the test list.
+inline void NewTest(Fixture& fx) {
+  QTest::mouseClick(fx.Find<QToolButton>("sbNewTest"), Qt::LeftButton);
+}
+
+// A new test named "Test" whose changes count as saved, as right after a
+// save: the name makes it savable, and nothing is modified.
+inline void SavableUnmodifiedTest(Fixture& fx) {
+  NewTest(fx);
+  fx.Find<QLineEdit>("edtTestName")->setText(QStringLiteral("Test"));
+  Access::SetModified(fx.window, false);
+  fx.Key(Qt::Key_F2);  // a page command refreshes the save controls
+  fx.Key(Qt::Key_F3);
+}
+
+// Clicks an arrow of an up-down counter `times` times.
+inline void ClickCounter(Fixture& fx, const char* counter, bool up, int times) {
+  auto* updown = fx.Find<editor::UpDown>(counter);
+  for (int i = 0; i < times; ++i) {
+    QTest::mouseClick(up ? updown->UpButton() : updown->DownButton(), Qt::LeftButton);
+  }
+}
+
+// Chooses an entry in the open list of a drop-down, as a click does (also
+// the entry already shown).
+inline void Choose(QComboBox* list, int index) {
+  list->showPopup();
+  QAbstractItemView* view = list->view();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                    view->visualRect(view->model()->index(index, 0)).center());
+}
+
+}  // namespace editor_test
