@@ -114,8 +114,10 @@ class TFormMain : public shell::FramelessWindow, private PageHost {
   // (testList_->ListFolder(), then ShowTestList()).
   void mmFileOpenClick() {}
   void mmFileSaveClick() {}
-  bool SavedChanges();
   void memGuideDblClick() {}
+
+  // The unsaved-changes question; true lets the caller go on.
+  bool SavedChanges();
 
   shell::Seams seams_;
   QString testsFolder_;

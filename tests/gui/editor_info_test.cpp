@@ -443,10 +443,15 @@ void EditorInfoTest::testListNames() {
   auto* list = fx.Find<QTreeWidget>("tvTest");
   QCOMPARE(list->selectedItems().size(), 1);
   QCOMPARE(list->selectedItems().first()->text(0), QStringLiteral("alfa"));
+  QCOMPARE(QDir::fromNativeSeparators(Access::SelectedTestPath(fx.window)),
+           fx.folder.filePath(QStringLiteral("alfa.test")));
   // The arrows of the list move its selection; ← and → leaf through pages.
   FocusOn(list);
-  fx.Key(Qt::Key_Down);
-  QCOMPARE(list->selectedItems().first()->text(0), QStringLiteral("beta"));
+  fx.Key(Qt::Key_End);
+  fx.Key(Qt::Key_Up);
+  QCOMPARE(list->selectedItems().first()->text(0), QStringLiteral("EPSILON.TEST"));
+  QCOMPARE(QDir::fromNativeSeparators(Access::SelectedTestPath(fx.window)),
+           fx.folder.filePath(QStringLiteral("EPSILON.TEST")));
   fx.Key(Qt::Key_Right);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlGuide"));
   QCOMPARE(QApplication::focusWidget(), list);
@@ -457,6 +462,7 @@ void EditorInfoTest::testListEmptyFolder() {
   auto* list = fx.Find<QTreeWidget>("tvTest");
   QCOMPARE(list->topLevelItemCount(), 0);
   QVERIFY(list->selectedItems().isEmpty());
+  QVERIFY(Access::SelectedTestPath(fx.window).isEmpty());
 }
 
 void EditorInfoTest::testListScrollBarsAfterPointerEnters() {

@@ -15,6 +15,7 @@
 #include "core/test_document.h"
 #include "editor/form_main.h"
 #include "editor/questions_page.h"
+#include "editor/test_list.h"
 #include "editor/up_down.h"
 #include "shell/page_area.h"
 #include "shell/page_frame.h"
@@ -29,6 +30,7 @@ struct TFormMainTestAccess {
   static bool TestOpen(const TFormMain& window) { return window.TestOpen; }
   static core::TestDocument& Document(TFormMain& window) { return window.document_; }
   static core::LineList& Questions(TFormMain& window) { return window.document_.memQuestions; }
+  static QString SelectedTestPath(const TFormMain& window) { return window.testList_->SelectedPath(); }
   // Shows the current question from its record, as opening a test does.
   static void ShowCurrentQuestion(TFormMain& window) { window.questions_->edtQuestionNumChange(); }
   // The state an opened locked test leaves.
