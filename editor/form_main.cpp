@@ -14,6 +14,7 @@
 #include "editor/info_page.h"
 #include "editor/questions_page.h"
 #include "editor/test_list.h"
+#include "shell/guide_navigation.h"
 #include "shell/intro_page.h"
 #include "shell/key_field.h"
 #include "shell/link_label.h"
@@ -386,6 +387,13 @@ bool TFormMain::SavedChanges() {
 void TFormMain::mmFileExitClick() { close(); }
 
 void TFormMain::mmToWebClick() { seams_.browser.Open(lblToWeb->text()); }
+
+void TFormMain::memGuideDblClick() {
+  // The editor's headings begin with a middle dot and a space; its guide has
+  // nine contents entries.
+  shell::GuideDoubleClick(memGuide, {QStringLiteral("\u00B7 "), 9}, lblToWeb->text(),
+                          seams_.browser);
+}
 
 void TFormMain::memEnter() { Keys().TakeFocus(); }
 

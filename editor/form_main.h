@@ -114,7 +114,7 @@ class TFormMain : public shell::FramelessWindow, private PageHost {
   // (testList_->ListFolder(), then ShowTestList()).
   void mmFileOpenClick() {}
   void mmFileSaveClick() {}
-  void memGuideDblClick() {}
+  void memGuideDblClick();  // home page line or contents entry of the guide
 
   // The unsaved-changes question; true lets the caller go on.
   bool SavedChanges();

@@ -9,6 +9,7 @@
 
 #include "shell/home_page.h"
 #include "test_seams.h"
+#include "editor/form_main.h"
 #include "trainer/form_main.h"
 
 namespace {
@@ -48,39 +49,33 @@ struct Guide {
 using TrainerGuide = Guide<trainer::TFormMain>;
 
 const QString kTrainerMarker = QStringLiteral("\u00A0 ");
+const QString kEditorMarker = QStringLiteral("\u00B7 ");
 
-}  // namespace
-
-class GuideTest : public QObject {
-  Q_OBJECT
-
- private slots:
-  void trainerContentsEntriesShowTheirSections();
-  void trainerOtherLinesDoNothing();
-  void trainerHomePageLineOpensTheBrowser();
-  void trainerLinesAfterTheContentsNeverNavigate();
-  void searchIgnoresLetterCase();
-  void f2ReturnsToTheContents();
-};
-
-void GuideTest::trainerContentsEntriesShowTheirSections() {
-  TrainerGuide g;
+// Every contents entry of a program's guide shows its section: the heading on
+// the top line of the view, marker and title selected.
+template <typename Window>
+void ContentsEntriesShowTheirSections(const QString& marker, int entries) {
+  Guide<Window> g;
   QVERIFY(g.fx.ready);
-  for (int entry = 1; entry <= 5; ++entry) {
+  QCOMPARE(g.box->document()->findBlockByNumber(entries + 1).text(), QString());
+  for (int entry = 1; entry <= entries; ++entry) {
     const QString title = g.box->document()->findBlockByNumber(entry).text().mid(1);
-    const int heading = g.Line(kTrainerMarker + title);
-    QVERIFY2(heading > 5, qPrintable(title));
+    const int heading = g.Line(marker + title);
+    QVERIFY2(heading > entries, qPrintable(title));
     g.fx.Key(Qt::Key_F2);
+    QCOMPARE(g.TopLine(), 0);
     g.DoubleClick(entry);
     QCOMPARE(g.TopLine(), heading);
-    QCOMPARE(g.box->textCursor().selectedText(), kTrainerMarker + title);
+    QCOMPARE(g.box->textCursor().selectedText(), marker + title);
   }
 }
 
-void GuideTest::trainerOtherLinesDoNothing() {
-  TrainerGuide g;
+// "Obsah:", the empty line after the contents and the two hint lines.
+template <typename Window>
+void OtherLinesDoNothing(int entries) {
+  Guide<Window> g;
   QVERIFY(g.fx.ready);
-  for (int line : {0, 6, 7, 8}) {
+  for (int line : {0, entries + 1, entries + 2, entries + 3}) {
     g.fx.Key(Qt::Key_F2);
     g.DoubleClick(line);
     QCOMPARE(g.TopLine(), 0);
@@ -89,20 +84,50 @@ void GuideTest::trainerOtherLinesDoNothing() {
   QVERIFY(g.fx.browser.opened.isEmpty());
 }
 
-void GuideTest::trainerHomePageLineOpensTheBrowser() {
-  TrainerGuide g;
+template <typename Window>
+void HomePageLineOpensTheBrowser(int entries) {
+  Guide<Window> g;
   QVERIFY(g.fx.ready);
   const QString address = shell::HomePageAddress();
   int line = -1;
   for (QTextBlock b = g.box->document()->begin(); b.isValid(); b = b.next())
     if (b.text().contains(address)) line = b.blockNumber();
-  QVERIFY(line > 5);
+  QVERIFY(line > entries);
   // Bring the line near the top, then double-click it.
   g.box->verticalScrollBar()->setValue(line - 2);
   const int top = g.TopLine();
   g.DoubleClick(line);
   QCOMPARE(g.fx.browser.opened, QStringList{address});
   QCOMPARE(g.TopLine(), top);
+}
+
+}  // namespace
+
+class GuideTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void contentsEntriesShowTheirSections();
+  void otherLinesDoNothing();
+  void homePageLineOpensTheBrowser();
+  void trainerLinesAfterTheContentsNeverNavigate();
+  void searchIgnoresLetterCase();
+  void f2ReturnsToTheContents();
+};
+
+void GuideTest::contentsEntriesShowTheirSections() {
+  ContentsEntriesShowTheirSections<editor::TFormMain>(kEditorMarker, 9);
+  ContentsEntriesShowTheirSections<trainer::TFormMain>(kTrainerMarker, 5);
+}
+
+void GuideTest::otherLinesDoNothing() {
+  OtherLinesDoNothing<editor::TFormMain>(9);
+  OtherLinesDoNothing<trainer::TFormMain>(5);
+}
+
+void GuideTest::homePageLineOpensTheBrowser() {
+  HomePageLineOpensTheBrowser<editor::TFormMain>(9);
+  HomePageLineOpensTheBrowser<trainer::TFormMain>(5);
 }
 
 void GuideTest::trainerLinesAfterTheContentsNeverNavigate() {
@@ -132,14 +157,20 @@ void GuideTest::searchIgnoresLetterCase() {
   QCOMPARE(g.box->textCursor().selectedText(), kTrainerMarker + QStringLiteral("ČÍTANIE A život"));
 }
 
-void GuideTest::f2ReturnsToTheContents() {
-  TrainerGuide g;
+template <typename Window>
+void F2ReturnsToTheContents(int entry) {
+  Guide<Window> g;
   QVERIFY(g.fx.ready);
-  g.DoubleClick(5);
-  QVERIFY(g.TopLine() > 5);
+  g.DoubleClick(entry);
+  QVERIFY(g.TopLine() > entry);
   g.fx.Key(Qt::Key_F2);
   QCOMPARE(g.TopLine(), 0);
   QCOMPARE(g.box->textCursor().position(), 0);
+}
+
+void GuideTest::f2ReturnsToTheContents() {
+  F2ReturnsToTheContents<editor::TFormMain>(9);
+  F2ReturnsToTheContents<trainer::TFormMain>(5);
 }
 
 QTEST_MAIN(GuideTest)
