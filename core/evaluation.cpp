@@ -10,10 +10,14 @@ namespace core {
 
 namespace {
 
-// Cuts the first space-separated field off `line` and drops the spaces after it.
-std::string NextField(std::string& line) {
-  std::string field = CutToken(" ", line);
-  line = TrimLeadingSpaces(line);
+// Cuts the first space-separated field off `line` and drops the spaces after
+// it (what CutToken(" ") and TrimLeadingSpaces do), on a view: walking along a
+// line field by field stays linear in its length however many fields it has.
+std::string_view NextField(std::string_view& line) {
+  const std::size_t space = line.find(' ');
+  const std::string_view field = line.substr(0, space);
+  const std::size_t rest = space == std::string_view::npos ? space : line.find_first_not_of(' ', space);
+  line = rest == std::string_view::npos ? std::string_view() : line.substr(rest);
   return field;
 }
 
@@ -44,7 +48,7 @@ RunRecords BuildRunRecords(const LineList& questions) {
 
 int FindNormColumn(const LineList& norms, int header_row, std::string_view name) {
   if (header_row < 0 || static_cast<std::size_t>(header_row) >= norms.size()) return -1;
-  std::string line = norms[static_cast<std::size_t>(header_row)];
+  std::string_view line = norms[static_cast<std::size_t>(header_row)];
   int n = 1;
   do {
     NextField(line);
@@ -56,14 +60,14 @@ int FindNormColumn(const LineList& norms, int header_row, std::string_view name)
 std::optional<std::string> FindGrade(const LineList& norms, int header_row, int score, int column) {
   if (header_row < 0) return std::nullopt;
   for (std::size_t row = static_cast<std::size_t>(header_row) + 1; row < norms.size(); ++row) {
-    std::string line = norms[row];
-    std::string grade = NextField(line);
-    std::string bound;
+    std::string_view line = norms[row];
+    const std::string_view grade = NextField(line);
+    std::string_view bound;
     for (int i = 1; i < column; ++i) bound = NextField(line);
-    if (StartsWith(line, ";")) return grade;
+    if (StartsWith(line, ";")) return std::string(grade);
     const std::optional<long long> value = ParseWholeNumber(bound);
     if (!value) return std::nullopt;
-    if (*value >= score) return grade;
+    if (*value >= score) return std::string(grade);
   }
   return std::nullopt;
 }
