@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   fonts-liberation
+  clang libclang-rt-14-dev libbenchmark-dev
 )
 
 missing=()
@@ -32,6 +33,10 @@ if ((${#missing[@]})); then
     exit 1
   fi
 fi
+
+# The check scripts (sanitize.sh, fuzz.sh, bench.sh) build in folders of their
+# own: they set ZENTAVO_PACKAGES_ONLY=1 and take only the packages from here.
+if [[ "${ZENTAVO_PACKAGES_ONLY:-0}" == 1 ]]; then return 0 2>/dev/null || exit 0; fi
 
 cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DZENTAVO_BUILD_GUI=ON
 cmake --build "$BUILD_DIR" --parallel 2

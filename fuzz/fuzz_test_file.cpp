@@ -1,0 +1,79 @@
+// The bytes of a .test file, read the way both programs read one: through the
+// file system with ReadTestFile (LoadTextFile's decoding and line splitting,
+// then the key check and deciphering), and, when the key matches, through
+// every reader of the plain layout. The same bytes also go through the
+// decoding in memory, which must give the same lines.
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/stored_file.h"
+#include "core/text_file.h"
+#include "core/text_utils.h"
+#include "core/utf8.h"
+#include "fuzz_checks.h"
+
+namespace {
+
+// One in-memory file for the whole run, rewritten for every input; the
+// programs open it by its path like any other file.
+class MemoryFile {
+ public:
+  MemoryFile() : fd_(memfd_create("fuzz.test", 0)) {
+    fuzz::Check(fd_ >= 0, "memfd_create");
+    path_ = "/proc/self/fd/" + std::to_string(fd_);
+  }
+  const std::string& Write(std::string_view bytes) {
+    fuzz::Check(ftruncate(fd_, 0) == 0, "ftruncate");
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+      fuzz::Check(n > 0, "pwrite");
+      done += static_cast<std::size_t>(n);
+    }
+    return path_;
+  }
+
+ private:
+  int fd_;
+  std::string path_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static MemoryFile file;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+  // Decoding: whatever the bytes, the text is valid UTF-8 and its lines hold
+  // no line break; valid UTF-8 without a byte-order mark stays as it is.
+  const core::DecodedText decoded = core::DecodeText(bytes);
+  fuzz::Check(core::utf8::IsValid(decoded.text), "decoded text is not valid UTF-8");
+  if (core::utf8::IsValid(bytes) && bytes.substr(0, 3) != "\xEF\xBB\xBF")
+    fuzz::Check(decoded.encoding == core::TextEncoding::Utf8 && decoded.text == bytes,
+                "valid UTF-8 was changed by decoding");
+  core::LineList lines = core::SplitLines(decoded.text);
+  for (const std::string& line : lines) fuzz::Check(!fuzz::HasLineBreak(line), "a split line holds a line break");
+
+  // The file as the programs read it.
+  core::TestDocument doc;
+  const core::DecryptResult result = core::ReadTestFile(file.Write(bytes), doc);
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  fuzz::Check(doc.memTestText1 == lines, "the file read differs from the bytes decoded in memory");
+  fuzz::Check((result == core::DecryptResult::Empty) == lines.empty(), "Empty result and empty file disagree");
+  fuzz::Check((result == core::DecryptResult::Ok) == !doc.memTestText.empty(),
+              "the plain layout is filled exactly when the key matched");
+  if (result != core::DecryptResult::Ok) return 0;
+
+  // The first bytes choose the confirmed answers of a run.
+  std::string answers;
+  for (std::size_t i = 0; i < size && i < core::kMaxQuestions; ++i)
+    answers += static_cast<char>('0' + data[i] % 5);
+  fuzz::ReadPlainLayout(doc, answers);
+  return 0;
+}
