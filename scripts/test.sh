@@ -3,3 +3,10 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel 2
+
+# Then the checks, each in a build folder of its own: the whole suite again
+# under ASan and UBSan, a short fuzz run of every fuzz target, and a short
+# pass of the benchmarks (which only proves that they build and run).
+"$ROOT/scripts/sanitize.sh"
+"$ROOT/scripts/fuzz.sh" 60
+"$ROOT/scripts/bench.sh" --short

@@ -1,0 +1,210 @@
+// Benchmarks of the core: the cipher, the keys and the loading of a test,
+// each against a baseline measured in the same run (see ratio_report.h).
+//
+//   bench_core [Google Benchmark flags]
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <string>
+
+#include "core/cipher.h"
+#include "core/evaluation.h"
+#include "core/generator.h"
+#include "core/hash.h"
+#include "core/stored_file.h"
+#include "core/test_document.h"
+#include "core/text_file.h"
+#include "core/text_utils.h"
+#include "core/utf8.h"
+#include "ratio_report.h"
+#include "sample_tests.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t kSeed = 20261215;
+
+// ---- Cipher: a long line of Slovak text, per character ---------------------
+
+const std::string& LongLine() {
+  static const std::string line = samples::Prose(10000);
+  return line;
+}
+
+void CipherEncipher(benchmark::State& state) {
+  const std::string& line = LongLine();
+  for (auto _ : state) {
+    core::SharedGenerator().Seed(kSeed);
+    benchmark::DoNotOptimize(core::EncipherText(line));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(core::utf8::CharCount(line)));
+}
+
+void CipherDecipher(benchmark::State& state) {
+  core::SharedGenerator().Seed(kSeed);
+  const std::string enciphered = core::EncipherText(LongLine());
+  for (auto _ : state) {
+    core::SharedGenerator().Seed(kSeed);
+    benchmark::DoNotOptimize(core::DecipherText(enciphered));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(core::utf8::CharCount(enciphered)));
+}
+
+// The floor: one draw of a freshly seeded std::mt19937 per character.
+void CipherFloor(benchmark::State& state) {
+  const std::size_t chars = core::utf8::CharCount(LongLine());
+  for (auto _ : state) {
+    std::mt19937 engine(kSeed);
+    std::uint32_t sum = 0;
+    for (std::size_t i = 0; i < chars; ++i) sum += static_cast<std::uint32_t>(engine());
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(chars));
+}
+
+// ---- Keys: HashKey of a maximal test ----------------------------------------
+
+// What the content key covers: the plain layout's lines joined.
+const std::string& MaximalText() {
+  static const std::string text = core::ConcatLines(core::BuildPlainLayout(samples::MaximalTest()));
+  return text;
+}
+
+void KeysHashKey(benchmark::State& state) {
+  const std::string& text = MaximalText();
+  for (auto _ : state) benchmark::DoNotOptimize(core::HashKey(text));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
+void KeysByteSum(benchmark::State& state) {
+  const std::string& text = MaximalText();
+  for (auto _ : state) {
+    std::uint64_t sum = 0;
+    for (const char c : text) sum += static_cast<unsigned char>(c);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
+// ---- Loading: from a .test file's bytes to the filled test document --------
+
+class TestFiles {
+ public:
+  TestFiles() {
+    std::random_device device;
+    folder_ = fs::temp_directory_path() / ("zentavo-bench-" + std::to_string(device()));
+    fs::create_directories(folder_);
+  }
+  ~TestFiles() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  // The maximal test, `scale` times as large, written once.
+  const fs::path& File(int scale) {
+    auto found = files_.find(scale);
+    if (found != files_.end()) return found->second;
+    const std::string bytes = core::StoredFileBytes(samples::Stored(samples::MaximalTest(scale)));
+    const fs::path path = folder_ / ("maximal_x" + std::to_string(scale) + ".test");
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return files_.emplace(scale, path).first->second;
+  }
+
+ private:
+  fs::path folder_;
+  std::map<int, fs::path> files_;
+};
+
+TestFiles& Files() {
+  static TestFiles files;
+  return files;
+}
+
+// Everything the trainer does with a file before it shows the test: read,
+// decode, check the key, decipher, split into sections, read the
+// information, cap the questions and build the run records.
+void LoadDocument(const fs::path& path) {
+  core::TestDocument doc;
+  if (core::ReadTestFile(path, doc) != core::DecryptResult::Ok) std::abort();
+  core::ReadAllSections(doc);
+  const core::TestInfo info = core::ReadInfo(doc.memTestText, core::FindSection(doc.memTestText, "Info"));
+  if (doc.memQuestions.size() > core::kMaxQuestions) doc.memQuestions.resize(core::kMaxQuestions);
+  const core::RunRecords run = core::BuildRunRecords(doc.memQuestions);
+  benchmark::DoNotOptimize(info);
+  benchmark::DoNotOptimize(run);
+  benchmark::DoNotOptimize(doc);
+}
+
+void Loading(benchmark::State& state, int scale) {
+  const fs::path& path = Files().File(scale);
+  for (auto _ : state) LoadDocument(path);
+  state.counters["bytes"] = static_cast<double>(fs::file_size(path));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
+}
+
+// The baseline: reading the same file and checking that it is valid UTF-8.
+void LoadingReadAndValidate(benchmark::State& state, int scale) {
+  const fs::path& path = Files().File(scale);
+  for (auto _ : state) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (!core::utf8::IsValid(bytes)) std::abort();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["bytes"] = static_cast<double>(fs::file_size(path));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::RegisterBenchmark("Cipher/encipher", CipherEncipher);
+  benchmark::RegisterBenchmark("Cipher/decipher", CipherDecipher);
+  benchmark::RegisterBenchmark("Cipher/floor: mt19937 draws", CipherFloor);
+  benchmark::RegisterBenchmark("Keys/HashKey", KeysHashKey);
+  benchmark::RegisterBenchmark("Keys/byte sum", KeysByteSum);
+  for (const int scale : {1, 10, 100}) {
+    const std::string suffix = " x" + std::to_string(scale);
+    benchmark::RegisterBenchmark(("Loading/file to document" + suffix).c_str(), Loading, scale)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("Loading/read and validate UTF-8" + suffix).c_str(), LoadingReadAndValidate, scale)
+        ->Unit(benchmark::kMicrosecond);
+  }
+
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+
+  const bool complete = reporter.PrintRatios({
+      {"Cipher: enciphering per character / one mt19937 draw", "Cipher/encipher", "Cipher/floor: mt19937 draws", 2, true},
+      {"Cipher: deciphering per character / one mt19937 draw", "Cipher/decipher", "Cipher/floor: mt19937 draws", 2, true},
+      {"Keys: HashKey of a maximal test / summing its bytes", "Keys/HashKey", "Keys/byte sum", 0, true},
+      {"Loading: maximal file to document / reading it and validating UTF-8", "Loading/file to document x1",
+       "Loading/read and validate UTF-8 x1", 3, false},
+      {"Loading x10: file to document / reading and validating", "Loading/file to document x10",
+       "Loading/read and validate UTF-8 x10", 3, false},
+      {"Loading x100: file to document / reading and validating", "Loading/file to document x100",
+       "Loading/read and validate UTF-8 x100", 3, false},
+  });
+
+  // Growth: the time of 10x and 100x the file against the time of 1x.
+  std::printf("\nLoading growth (time and size, each against the maximal test's):\n");
+  const double base_time = reporter.Seconds("Loading/file to document x1");
+  const double base_bytes = reporter.Counter("Loading/file to document x1", "bytes");
+  for (const int scale : {1, 10, 100}) {
+    const std::string name = "Loading/file to document x" + std::to_string(scale);
+    const double t = reporter.Seconds(name), bytes = reporter.Counter(name, "bytes");
+    if (base_time <= 0 || t <= 0) continue;
+    std::printf("  x%-4d  size %7.2f   time %7.2f   time per byte %5.2f\n", scale, bytes / base_bytes,
+                t / base_time, (t / base_time) / (bytes / base_bytes));
+  }
+  return complete ? 0 : 1;
+}
