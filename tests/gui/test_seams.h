@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "shell/browser_opener.h"
+#include "shell/clock.h"
 #include "shell/dialogs.h"
 #include "shell/seams.h"
 
@@ -48,15 +49,26 @@ class RecordingBrowser final : public shell::BrowserOpener {
   void Open(const QString& address) override { opened.append(address); }
 };
 
+// A clock that always tells the same day and separator; a test may change
+// both before it saves.
+class FixedClock final : public shell::Clock {
+ public:
+  QDate today{2031, 5, 7};
+  QString separator = QStringLiteral(".");
+  QDate Today() const override { return today; }
+  QString DateSeparator() const override { return separator; }
+};
+
 // A main window built the way main.cpp builds it, but with a temporary tests
-// folder, scripted dialogs and a recording browser; shown and active.
+// folder, scripted dialogs, a recording browser and a fixed clock; shown and
+// active.
 template <typename Window>
 class WindowFixture {
  public:
   // `prepare` may put files into the tests folder before the window lists it.
   explicit WindowFixture(const std::function<void(const QString& folder)>& prepare = {})
       : prepared_(Prepare(prepare)),
-        window(shell::Seams{folder.path(), dialogs, browser}) {
+        window(shell::Seams{folder.path(), dialogs, browser, clock}) {
     // The pointer waits outside the window, so that it does not rest on the
     // program icon (which would open the pop-up menu).
     QCursor::setPos(window.geometry().topLeft() - QPoint(20, 20));
@@ -80,6 +92,7 @@ class WindowFixture {
   QTemporaryDir folder;
   ScriptedDialogs dialogs;
   RecordingBrowser browser;
+  FixedClock clock;
 
  private:
   bool Prepare(const std::function<void(const QString&)>& prepare) {
