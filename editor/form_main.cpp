@@ -369,21 +369,6 @@ bool TFormMain::CloseAllowed() {
   return canClose;
 }
 
-bool TFormMain::SavedChanges() {
-  if (!Modified) return true;
-  switch (seams_.dialogs.AskYesNoCancel(changeTitle_, changeQuestion_)) {
-    case shell::Answer::Yes:
-      mmFileSaveClick();
-      // A save that did not happen leaves the test modified; keep it then.
-      return !Modified;
-    case shell::Answer::No:
-      return true;
-    case shell::Answer::Cancel:
-      return false;
-  }
-  return false;
-}
-
 void TFormMain::mmFileExitClick() { close(); }
 
 void TFormMain::mmToWebClick() { seams_.browser.Open(lblToWeb->text()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "core/test_document.h"
@@ -11,6 +12,7 @@
 class QAction;
 class QMenu;
 class QPlainTextEdit;
+class QSaveFile;
 class QTreeWidget;
 
 namespace shell {
@@ -67,6 +69,15 @@ class TFormMain : public shell::FramelessWindow, private PageHost {
   // memInterpretations (which the caller has read).
   void ShowTestNorms();
 
+  // Opening a test (opening.cpp): the test selected in the list, or the
+  // file at `path`; asks about unsaved changes first.
+  void mmFileOpenClick();
+  void LoadTestFromFile(const QString& path);
+
+  // Saving the test (saving.cpp): builds the plain layout from the pages,
+  // enciphers it and writes the file, asking before it replaces one.
+  void mmFileSaveClick();
+
  protected:
   void FormShow() override;
   bool CloseAllowed() override;
@@ -108,16 +119,27 @@ class TFormMain : public shell::FramelessWindow, private PageHost {
   void FocusQuestionText();
   void FocusGradeEditor();
 
-  // Work of later issues, wired in here as it lands; until then these do
-  // nothing. Opening reads the selected test's file from
-  // testList_->SelectedPath(); the save lists the folder again
-  // (testList_->ListFolder(), then ShowTestList()).
-  void mmFileOpenClick() {}
-  void mmFileSaveClick() {}
   void memGuideDblClick();  // home page line or contents entry of the guide
 
-  // The unsaved-changes question; true lets the caller go on.
+  // Opening: every page filled from memTestText.
+  void ShowTest();
+  void ShowTestInfo();
+  void ShowTestQuestions();
+  void ShowTestInterpretations();
+  void ShowTestInstructions();
+  // Shows the kind of page last shown by a page command.
+  void ReturnToCurrentPage();
+
+  // The unsaved-changes question; true lets the caller go on. A save that
+  // was refused or failed keeps the test, and the caller must not go on.
   bool SavedChanges();
+  shell::Answer AskSaveChanges(const QString& title, const QString& question);
+  shell::Answer AskYesNo(const QString& title, const QString& question);
+
+  // Saving: the file of the test, its plain layout, and the write.
+  QString TestFilePath() const;
+  void BuildTestText();
+  bool WriteTestFile(const QString& path);
 
   shell::Seams seams_;
   QString testsFolder_;
@@ -172,6 +194,10 @@ class TFormMain : public shell::FramelessWindow, private PageHost {
   QAction* pmViewQuestions = nullptr;
   QAction* pmViewResults = nullptr;
   shell::PopupShortcuts* popupShortcuts_ = nullptr;
+
+  // Runs between writing the file's bytes and putting the file in place;
+  // tests use it to make a write fail. Empty in the program.
+  std::function<void(QSaveFile&)> beforeCommit_;
 
   friend struct TFormMainTestAccess;
 };

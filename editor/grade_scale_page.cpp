@@ -1,6 +1,7 @@
 #include "editor/grade_scale_page.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -147,6 +148,16 @@ void GradeScalePage::ShowTestNorms(const core::LineList& memNorms,
     for (Column column : {kGrade, kBound, kInterpretation}) SetCell(row, column, QString());
   }
   strgNorms->setRowCount(grades);
+}
+
+void GradeScalePage::EndCellEdit() {
+  // The cell editor is the grid's child that has the focus.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || focus == strgNorms || !strgNorms->isAncestorOf(focus)) return;
+  // Leaving the cell commits the edit, as moving to another cell does.
+  const QModelIndex cell = strgNorms->currentIndex();
+  strgNorms->setCurrentIndex(QModelIndex());
+  strgNorms->setCurrentIndex(cell);
 }
 
 void GradeScalePage::SetLocked(bool locked) {

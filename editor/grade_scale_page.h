@@ -48,6 +48,11 @@ class GradeScalePage {
   // test, matched by position; leaves the modified state alone.
   void ShowTestNorms(const core::LineList& memNorms, const core::LineList& memInterpretations);
 
+  // Ends an edit of a cell that is still open, so that the grid holds what
+  // the author typed (a save reads the grid while the caret may still be in
+  // a cell).
+  void EndCellEdit();
+
   void SetLocked(bool locked);
 
   QList<QWidget*> KeyControls() const;

@@ -5,6 +5,7 @@
 
 #include "editor/form_main.h"
 #include "shell/browser_opener.h"
+#include "shell/clock.h"
 #include "shell/dialogs.h"
 
 int main(int argc, char* argv[]) {
@@ -15,7 +16,8 @@ int main(int argc, char* argv[]) {
   shell::MessageBoxDialogs dialogs;
   shell::DesktopBrowserOpener browser;
   const QString testsFolder = QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("Tests"));
-  editor::TFormMain FormMain(shell::Seams{testsFolder, dialogs, browser});
+  editor::TFormMain FormMain(
+      shell::Seams{testsFolder, dialogs, browser, shell::SystemClock::Shared()});
   FormMain.show();
   return QApplication::exec();
 }

@@ -201,12 +201,19 @@ void QuestionsPage::edtQuestionNumChange() {
 
 void QuestionsPage::SaveQuestion() {
   const int number = QuestionNum();
+  // The record has no escape for its separators: a "{;}" in the question or
+  // a ";" in an answer would split it there when it is read back, and the
+  // answers would shift against their flags (the trainer would then count
+  // another answer as the right one). They are stored as "{,}" and ",".
   std::array<core::Answer, 4> answers;
   for (std::size_t i = 0; i < 4; ++i) {
-    answers[i] = {rb[i]->text().toStdString(), BoxText(memAnswer[i]).toStdString()};
+    answers[i] = {rb[i]->text().toStdString(),
+                  BoxText(memAnswer[i]).replace(QLatin1Char(';'), QLatin1Char(',')).toStdString()};
   }
-  std::string record = core::BuildQuestionRecord(number, BoxText(memQuestionText).toStdString(),
-                                                 answers, SelectedChoice());
+  const QString text =
+      BoxText(memQuestionText).replace(QStringLiteral("{;}"), QStringLiteral("{,}"));
+  std::string record =
+      core::BuildQuestionRecord(number, text.toStdString(), answers, SelectedChoice());
   if (static_cast<int>(memQuestions_.size()) >= number) {
     memQuestions_[static_cast<std::size_t>(number - 1)] = std::move(record);
   } else {
@@ -292,6 +299,16 @@ void QuestionsPage::StartNewTest() {
   cbAnswers->setCurrentIndex(kStyleLetters);
   cbAnswersChange();
   memInstructions->setPlainText(kDefaultInstructions);
+}
+
+void QuestionsPage::SetQuestionsCount(int records) {
+  udQuestionsCount->SetPosition(records);
+  edtQuestionsCountChange();
+}
+
+void QuestionsPage::ShowFirstQuestion() {
+  udQuestionNum->SetPosition(1);
+  edtQuestionNumChange();
 }
 
 std::optional<int> QuestionsPage::SelectedChoice() const {

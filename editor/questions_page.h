@@ -87,6 +87,14 @@ class QuestionsPage {
   // applied to all, the default instructions.
   void StartNewTest();
 
+  // An opened test: the number of questions becomes `records` (brought
+  // within 1 to 20); a count that stays as it was is applied all the same,
+  // so that a test without records gets its one empty question.
+  void SetQuestionsCount(int records);
+  // Makes question 1 current and shows it with its correct answer, also when
+  // it was current already; the question shown before is not stored.
+  void ShowFirstQuestion();
+
   // Locks the page against editing, or releases it; the navigation stays.
   void SetLocked(bool locked);
 

@@ -1,17 +1,25 @@
 #pragma once
 
-// What the editor's page tests share: reaching the window's state, typing
-// text as a keyboard does, and the new-test command.
+// What the editor's tests share: reaching the window's state, typing text as
+// a keyboard does, the new-test command, test files written by the core's
+// own writer and opening them from the list.
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSaveFile>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
+#include <functional>
 
+#include "core/grade_scale.h"
+#include "core/question_record.h"
+#include "core/stored_file.h"
 #include "core/test_document.h"
 #include "editor/form_main.h"
 #include "editor/questions_page.h"
@@ -23,7 +31,8 @@
 
 namespace editor {
 
-// State that no command of the editor can reach yet (opening, saving).
+// The window's state, for tests to read and to set up directly, and the
+// hook that makes a write fail.
 struct TFormMainTestAccess {
   static bool Modified(const TFormMain& window) { return window.Modified; }
   static void SetModified(TFormMain& window, bool modified) { window.Modified = modified; }
@@ -37,6 +46,12 @@ struct TFormMainTestAccess {
   static void Lock(TFormMain& window) {
     window.TestReadOnly = true;
     window.LockTest(true);
+  }
+  static bool TestReadOnly(const TFormMain& window) { return window.TestReadOnly; }
+  static int CurrentPage(const TFormMain& window) { return window.CurrentPage; }
+  // Runs between writing a file's bytes and putting the file in place.
+  static void BeforeCommit(TFormMain& window, std::function<void(QSaveFile&)> hook) {
+    window.beforeCommit_ = std::move(hook);
   }
 };
 
@@ -125,6 +140,90 @@ inline void Choose(QComboBox* list, int index) {
   QAbstractItemView* view = list->view();
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                     view->visualRect(view->model()->index(index, 0)).center());
+}
+
+// --- Test files written by the core's own writer --------------------------
+
+// A test of `count` questions named after their number ("Otázka n", answers
+// "odpoveď n.1" to "odpoveď n.4"), question n's correct answer given by
+// correct[(n - 1) % size] (1..4); the basic grade scale with interpretations.
+inline core::PlainTest MakeTest(int count, const std::string& name = "Zemepis",
+                                const std::string& stamp = "Zentavo 1.0",
+                                const std::string& correct = "1234") {
+  core::PlainTest test;
+  test.info = {"zemepis", "1.0 (15/12/2026)", "0.0", "00110000", "Ján Novák", name,
+               "Pohoria a rieky", "Pre 5.|ročník", stamp, ""};
+  for (int n = 1; n <= count; ++n) {
+    std::array<core::Answer, 4> answers;
+    for (int i = 0; i < 4; ++i) {
+      answers[static_cast<std::size_t>(i)] = {"&" + std::string(1, char('A' + i)),
+                                              "odpoveď " + std::to_string(n) + "." +
+                                                  std::to_string(i + 1)};
+    }
+    const int right = correct[static_cast<std::size_t>(n - 1) % correct.size()] - '1';
+    test.questions.push_back(
+        core::BuildQuestionRecord(n, "Otázka " + std::to_string(n), answers, right));
+  }
+  test.grades = core::PresetScale(0, count);
+  const char* meanings[] = {"Nedostatočne", "Dostatočne", "Dobre", "Chválitebne", "Veľmi dobre"};
+  for (std::size_t i = 0; i < test.grades.size() && i < 5; ++i) {
+    test.grades[i].interpretation = meanings[i];
+  }
+  test.instructions = {"Odpovedajte pozorne.", "", "Veľa šťastia!"};
+  return test;
+}
+
+// The stored file of a plain layout, as the core writes it.
+inline QByteArray StoredBytes(const core::LineList& plain) {
+  core::TestDocument doc;
+  doc.memTestText = plain;
+  core::TestCrypt(doc);
+  return QByteArray::fromStdString(core::StoredFileBytes(doc));
+}
+
+inline void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile out(path);
+  QVERIFY2(out.open(QIODevice::WriteOnly), qPrintable(path));
+  QCOMPARE(out.write(bytes), bytes.size());
+}
+
+inline void WriteTest(const QString& folder, const QString& file, const core::PlainTest& test) {
+  WriteBytes(folder + QLatin1Char('/') + file, StoredBytes(core::BuildPlainLayout(test)));
+}
+
+inline QByteArray FileBytes(const QString& path) {
+  QFile in(path);
+  return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+// The plain layout of a stored file, read back by the core; empty when it
+// is refused.
+inline QStringList PlainLines(const QString& path) {
+  core::TestDocument doc;
+  if (core::ReadTestFile(path.toStdString(), doc) != core::DecryptResult::Ok) return {};
+  QStringList lines;
+  for (const std::string& line : doc.memTestText) lines.append(QString::fromStdString(line));
+  return lines;
+}
+
+// Double-clicks the list item with this text, as the author opens a test.
+inline void OpenListed(Fixture& fx, const QString& itemText) {
+  auto* list = fx.Find<QTreeWidget>("tvTest");
+  const QList<QTreeWidgetItem*> items = list->findItems(itemText, Qt::MatchExactly);
+  QVERIFY2(!items.isEmpty(), qPrintable(itemText));
+  list->scrollToItem(items.first());
+  // The view takes a double-click only on the item the press was on.
+  const QPoint center = list->visualItemRect(items.first()).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, center);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, center);
+}
+
+// The texts of the list's items.
+inline QStringList ListedTests(const Fixture& fx) {
+  auto* list = fx.Find<QTreeWidget>("tvTest");
+  QStringList items;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) items.append(list->topLevelItem(i)->text(0));
+  return items;
 }
 
 }  // namespace editor_test

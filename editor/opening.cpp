@@ -1,0 +1,170 @@
+// Opening a test: the change question, reading and checking the file,
+// filling every page from it, the lock of a test stamped by another program,
+// and the return to the kind of page last shown.
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <filesystem>
+
+#include "core/stored_file.h"
+#include "core/test_document.h"
+#include "editor/field_rules.h"
+#include "editor/form_main.h"
+#include "editor/grade_scale_page.h"
+#include "editor/info_page.h"
+#include "editor/questions_page.h"
+#include "editor/test_list.h"
+
+namespace editor {
+
+namespace {
+
+// Only a real change reaches the field's change handler, which applies the
+// field's rule to the value.
+void PutValue(QLineEdit* field, const std::string& value) {
+  const QString text = WidgetText(value);
+  if (field->text() != text) field->setText(text);
+}
+
+}  // namespace
+
+void TFormMain::mmFileOpenClick() {
+  const QString path = testList_->SelectedPath();
+  if (path.isEmpty()) return;
+  LoadTestFromFile(path);
+}
+
+void TFormMain::LoadTestFromFile(const QString& path) {
+  if (!SavedChanges()) return;
+
+  const core::DecryptResult read =
+      core::ReadTestFile(std::filesystem::path(path.toStdU16String()), document_);
+  if (read != core::DecryptResult::Ok) {
+    // The test in the editor stays as it was: pages, lock, title, changes.
+    const QFileInfo file(path);
+    seams_.dialogs.ShowMessage(shell::MessageKind::Warning,
+                               file.isFile() && file.isReadable()
+                                   ? QStringLiteral("Súbor bol zmenený")
+                                   : QStringLiteral("Súbor sa nedá prečítať."));
+    return;
+  }
+
+  ShowTest();
+  TestOpen = true;
+  EnablePM(nullptr);
+  ShowPanel(pnlTestInfo);
+  questions_->SetQuestionsCount(static_cast<int>(document_.memQuestions.size()));
+  questions_->ShowFirstQuestion();
+  ReturnToCurrentPage();
+
+  // Filling the pages ran their change handlers; an opened test has none.
+  RestoreModified(false);
+  TestReadOnly = info_->edtTestVerified->text() != QString::fromUtf8(core::kEditorStamp);
+  LockTest(TestReadOnly);
+  info_->ShowTitle();
+}
+
+void TFormMain::ReturnToCurrentPage() {
+  switch (CurrentPage) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+      mmViewTestInfoClick();
+      break;
+    case 4:
+      mmViewInstructionsClick();
+      break;
+    case 5:
+      mmViewQuestionsClick();
+      break;
+    case 6:
+      mmViewEvaluationClick();
+      break;
+    default:
+      break;
+  }
+}
+
+void TFormMain::ShowTest() {
+  ShowTestInfo();
+  ShowTestQuestions();
+  ShowTestInterpretations();
+  ShowTestNorms();
+  ShowTestInstructions();
+  questions_->edtQuestionNumChange();
+}
+
+void TFormMain::ShowTestInfo() {
+  const int section = core::FindSection(document_.memTestText, core::kSectionInfo);
+  const core::TestInfo values = core::ReadInfo(document_.memTestText, section);
+
+  PutValue(info_->edtTestFile, values.fileName);
+  PutValue(info_->edtTestVersion, values.version);
+  // Only one identifier and one type exist: another value is announced, and
+  // the test is saved with the accepted ones.
+  if (values.idt != core::kAcceptedIdt) {
+    seams_.dialogs.ShowMessage(shell::MessageKind::Information,
+                               QStringLiteral("Bude upravený identifikátor testu"));
+  }
+  PutValue(info_->edtTestID, std::string(core::kAcceptedIdt));
+  if (values.type != core::kAcceptedType) {
+    seams_.dialogs.ShowMessage(shell::MessageKind::Information,
+                               QStringLiteral("Bude upravený kód pre typ testu"));
+  }
+  PutValue(info_->edtTestType, std::string(core::kAcceptedType));
+  PutValue(info_->edtTestAuthors, values.author);
+  PutValue(info_->edtTestName, values.name);
+  PutValue(info_->edtTestDescription, values.description);
+  SetBoxText(info_->memTestComment, WidgetText(values.comment));
+  PutValue(info_->edtTestVerified, values.verified);
+  PutValue(info_->edtTestVerifyKey, values.verifyKey);
+}
+
+void TFormMain::ShowTestQuestions() {
+  core::ReadSection(document_.memTestText, core::kSectionQuestions, document_.memQuestions);
+  questions_->SetQuestionsCount(static_cast<int>(document_.memQuestions.size()));
+}
+
+void TFormMain::ShowTestInterpretations() {
+  core::ReadSection(document_.memTestText, core::kSectionInterpretations,
+                    document_.memInterpretations);
+}
+
+void TFormMain::ShowTestInstructions() {
+  core::ReadSection(document_.memTestText, core::kSectionInstructions, document_.memInstructions);
+  QStringList lines;
+  for (const std::string& line : document_.memInstructions) lines.append(WidgetText(line));
+  SetBoxText(questions_->memInstructions, lines.join(QLatin1Char('\n')));
+}
+
+// --- The change question -------------------------------------------------------
+
+bool TFormMain::SavedChanges() {
+  if (!Modified) return true;
+  switch (AskSaveChanges(changeTitle_, changeQuestion_)) {
+    case shell::Answer::Yes:
+      mmFileSaveClick();
+      // A refused overwrite or a failed write leaves the test modified: it
+      // stays in the editor, and whatever was to replace it does not come.
+      return !Modified;
+    case shell::Answer::No:
+      return true;
+    case shell::Answer::Cancel:
+      return false;
+  }
+  return false;
+}
+
+shell::Answer TFormMain::AskSaveChanges(const QString& title, const QString& question) {
+  return seams_.dialogs.AskYesNoCancel(title, question);
+}
+
+shell::Answer TFormMain::AskYesNo(const QString& title, const QString& question) {
+  return seams_.dialogs.AskYesNo(title, question);
+}
+
+}  // namespace editor
