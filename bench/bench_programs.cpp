@@ -108,6 +108,19 @@ void StartProgram(benchmark::State& state) {
   }
 }
 
+// Part of the start: the window made (Configure, Initialise and all its
+// controls) but not yet shown.
+template <typename Window>
+void ConstructProgram(benchmark::State& state) {
+  for (auto _ : state) {
+    std::unique_ptr<QWidget> window =
+        std::make_unique<Window>(shell::Seams{EmptyFolder().path(), dialogs, browser});
+    state.PauseTiming();
+    Dispose(window);
+    state.ResumeTiming();
+  }
+}
+
 // The baseline: a bare frameless widget of the program window's size.
 template <typename Window>
 void StartBareWidget(benchmark::State& state) {
@@ -251,7 +264,9 @@ int main(int argc, char** argv) {
   add("Listing/std::filesystem", ListingFilesystem);
   add("Start/Brovana window", StartProgram<trainer::TFormMain>);
   add("Start/bare widget, Brovana's size", StartBareWidget<trainer::TFormMain>);
+  add("Start/Brovana window made, not shown", ConstructProgram<trainer::TFormMain>);
   add("Start/Zentavo window", StartProgram<editor::TFormMain>);
+  add("Start/Zentavo window made, not shown", ConstructProgram<editor::TFormMain>);
   add("Start/bare widget, Zentavo's size", StartBareWidget<editor::TFormMain>);
   add("Save/build, encipher, write atomically", SaveWhole);
   add("Save/build and encipher", SaveBuildAndEncipher);
@@ -272,6 +287,10 @@ int main(int argc, char** argv) {
        "Start/bare widget, Brovana's size", 1.5},
       {"Start: Zentavo to its first frame / bare frameless widget", "Start/Zentavo window",
        "Start/bare widget, Zentavo's size", 1.5},
+      {"Start, part: Brovana's window made, not shown / bare widget", "Start/Brovana window made, not shown",
+       "Start/bare widget, Brovana's size"},
+      {"Start, part: Zentavo's window made, not shown / bare widget", "Start/Zentavo window made, not shown",
+       "Start/bare widget, Zentavo's size"},
       {"Save: build, encipher, write atomically / plain write", "Save/build, encipher, write atomically",
        "Save/plain write"},
       {"Save, part: build and encipher / plain write", "Save/build and encipher", "Save/plain write"},
