@@ -7,6 +7,7 @@
 #include "shell/browser_opener.h"
 #include "shell/clock.h"
 #include "shell/dialogs.h"
+#include "shell/termination.h"
 
 int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Zentavo"));
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
   const QString testsFolder = QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("Tests"));
   editor::TFormMain FormMain(
       shell::Seams{testsFolder, dialogs, browser, shell::SystemClock::Shared()});
+  shell::CloseOnTerminationSignal(&FormMain);
   FormMain.show();
   return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 
 #include "shell/browser_opener.h"
 #include "shell/dialogs.h"
+#include "shell/termination.h"
 #include "trainer/form_main.h"
 
 int main(int argc, char* argv[]) {
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
   shell::DesktopBrowserOpener browser;
   const QString testsFolder = QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("Tests"));
   trainer::TFormMain FormMain(shell::Seams{testsFolder, dialogs, browser});
+  shell::CloseOnTerminationSignal(&FormMain);
   FormMain.show();
   return QApplication::exec();
 }
