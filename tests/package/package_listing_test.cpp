@@ -1,10 +1,11 @@
 // Both programs over the Tests folder of an installed package (its folder in
-// PACKAGE_PREFIX): each lists every sample test, and the trainer opens and
-// accepts each of them without a message.
+// PACKAGE_PREFIX): each lists every sample test; the editor opens each of
+// them for editing and the trainer accepts each, without a message.
 
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -31,6 +32,25 @@ class PackageListingTest : public QObject {
   void bothProgramsListTheSamples() {
     ListedBy<editor::TFormMain>();
     ListedBy<trainer::TFormMain>();
+  }
+
+  void editorOpensEverySampleForEditing() {
+    gui_test::ScriptedDialogs dialogs;
+    gui_test::RecordingBrowser browser;
+    editor::TFormMain window(shell::Seams{tests_, dialogs, browser});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* list = window.findChild<QTreeWidget*>(QStringLiteral("tvTest"));
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+      list->setFocus();
+      list->setCurrentItem(list->topLevelItem(i));
+      QTest::keyClick(list, Qt::Key_Return);
+      const QString file = list->topLevelItem(i)->text(0);
+      QVERIFY2(dialogs.asked.isEmpty(), qPrintable(file));
+      QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("edtTestFile"))->text(), file);
+      QVERIFY(window.findChild<QLineEdit*>(QStringLiteral("edtTestName"))->isEnabled());
+      QVERIFY(!window.findChild<QLineEdit*>(QStringLiteral("edtTestName"))->isReadOnly());
+    }
   }
 
   void trainerAcceptsEverySample() {
