@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Renders both windows as they look at start into docs/images/zentavo.png and
-# docs/images/brovana.png, without a display (Qt's offscreen platform). Run it
-# after changing the look of a window; the README shows the pictures.
+# Renders both windows into docs/images/ without a display (Qt's offscreen
+# platform): as they start, listing the sample tests, and with the first
+# sample open in the editor and run in the trainer. Run it after changing the
+# look of a window; the README shows the pictures.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -12,9 +13,13 @@ if [[ -f "$BUILD_DIR/CMakeCache.txt" ]]; then
 else
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DZENTAVO_BUILD_GUI=ON > /dev/null
 fi
-cmake --build "$BUILD_DIR" --parallel 2 --target render_windows
+cmake --build "$BUILD_DIR" --parallel 2 --target render_windows sample_tests
+
+# The pictures list exactly the sample tests, whatever else lies in Tests.
+samples="$(mktemp -d)"
+trap 'rm -rf "$samples"' EXIT
+cp "$BUILD_DIR"/sample_tests/*.test "$samples"/
 
 mkdir -p "$ROOT/docs/images"
-QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bin/render_windows" \
-  "$ROOT/docs/images/zentavo.png" "$ROOT/docs/images/brovana.png"
-echo "Wrote docs/images/zentavo.png and docs/images/brovana.png."
+QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bin/render_windows" "$ROOT/docs/images" "$samples"
+echo "Wrote the pictures in docs/images/."
