@@ -16,9 +16,9 @@ const QString kTestExtension = QStringLiteral(".test");
 }  // namespace
 
 TestList::TestList(QTreeWidget* tvTest, const QString& folder)
-    : QObject(tvTest), tvTest_(tvTest), folder_(folder) {
+    : QObject(tvTest), tvTest_(tvTest), viewport_(tvTest->viewport()), folder_(folder) {
   tvTest_->installEventFilter(this);
-  tvTest_->viewport()->installEventFilter(this);
+  viewport_->installEventFilter(this);
   ListFolder();
 }
 
@@ -61,9 +61,11 @@ bool TestList::ShowWholeText(const QPoint& at, const QPoint& globalAt) {
 }
 
 bool TestList::eventFilter(QObject* watched, QEvent* event) {
+  // Only pointers are compared here: the filter also sees the events sent
+  // while the list and its viewport are being destroyed.
   if (watched == tvTest_ && event->type() == QEvent::Enter) {
     tvTestMouseEnter();
-  } else if (watched == tvTest_->viewport() && event->type() == QEvent::ToolTip) {
+  } else if (watched == viewport_ && event->type() == QEvent::ToolTip) {
     // Only an item too wide for the list shows its whole text as a hint.
     const auto* help = static_cast<QHelpEvent*>(event);
     if (!ShowWholeText(help->pos(), help->globalPos())) QToolTip::hideText();

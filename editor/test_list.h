@@ -42,6 +42,7 @@ class TestList : public QObject {
   bool ShowWholeText(const QPoint& at, const QPoint& globalAt);
 
   QTreeWidget* tvTest_;
+  QWidget* viewport_;  // kept: events reach the filter while the list is being destroyed
   QString folder_;
   QStringList flbTests;
 };
