@@ -188,20 +188,20 @@ int main(int argc, char** argv) {
       {"Cipher: deciphering per character / one mt19937 draw", "Cipher/decipher", "Cipher/floor: mt19937 draws", 2, true},
       {"Keys: HashKey of a maximal test / summing its bytes", "Keys/HashKey", "Keys/byte sum", 0, true},
       {"Loading: maximal file to document / reading it and validating UTF-8", "Loading/file to document x1",
-       "Loading/read and validate UTF-8 x1", 3, false},
+       "Loading/read and validate UTF-8 x1", 3, true},
       {"Loading x10: file to document / reading and validating", "Loading/file to document x10",
-       "Loading/read and validate UTF-8 x10", 3, false},
+       "Loading/read and validate UTF-8 x10", 3, true},
       {"Loading x100: file to document / reading and validating", "Loading/file to document x100",
-       "Loading/read and validate UTF-8 x100", 3, false},
+       "Loading/read and validate UTF-8 x100", 3, true},
   });
 
   // Growth: the time of 10x and 100x the file against the time of 1x.
-  std::printf("\nLoading growth (time and size, each against the maximal test's):\n");
-  const double base_time = reporter.Seconds("Loading/file to document x1");
+  std::printf("\nLoading growth (CPU time and size, each against the maximal test's):\n");
+  const double base_time = reporter.Seconds("Loading/file to document x1", true);
   const double base_bytes = reporter.Counter("Loading/file to document x1", "bytes");
   for (const int scale : {1, 10, 100}) {
     const std::string name = "Loading/file to document x" + std::to_string(scale);
-    const double t = reporter.Seconds(name), bytes = reporter.Counter(name, "bytes");
+    const double t = reporter.Seconds(name, true), bytes = reporter.Counter(name, "bytes");
     if (base_time <= 0 || t <= 0) continue;
     std::printf("  x%-4d  size %7.2f   time %7.2f   time per byte %5.2f\n", scale, bytes / base_bytes,
                 t / base_time, (t / base_time) / (bytes / base_bytes));

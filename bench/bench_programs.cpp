@@ -250,10 +250,24 @@ void SavePlainWrite(benchmark::State& state) {
   }
 }
 
+// The offscreen platform cannot shape windows and says so for every window
+// made; that warning would drown the figures. Everything else goes on to
+// Qt's own handler.
+QtMessageHandler qtHandler = nullptr;
+
+void QuietAboutMasks(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(QStringLiteral("window masks"))) return;
+  if (qtHandler != nullptr)
+    qtHandler(type, context, message);
+  else
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qtHandler = qInstallMessageHandler(QuietAboutMasks);
   QApplication application(argc, argv);
 
   const auto add = [](const char* name, void (*fn)(benchmark::State&)) {
@@ -295,6 +309,13 @@ int main(int argc, char** argv) {
        "Save/plain write"},
       {"Save, part: build and encipher / plain write", "Save/build and encipher", "Save/plain write"},
       {"Save, part: atomic write (QSaveFile) / plain write", "Save/atomic write (QSaveFile)", "Save/plain write"},
+      // The wall clock of a file write waits on the kernel's writeback; the
+      // CPU clock shows the work of the save itself.
+      {"Save: build, encipher, write atomically / plain write", "Save/build, encipher, write atomically",
+       "Save/plain write", 0, true},
+      {"Save, part: build and encipher / plain write", "Save/build and encipher", "Save/plain write", 0, true},
+      {"Save, part: atomic write (QSaveFile) / plain write", "Save/atomic write (QSaveFile)", "Save/plain write", 0,
+       true},
   });
   return complete ? 0 : 1;
 }

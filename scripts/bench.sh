@@ -11,7 +11,7 @@ BENCH_DIR="${BENCH_DIR:-$ROOT/build-bench}"
 if [[ "${1:-}" == "--short" ]]; then
   FLAGS=(--benchmark_min_time=0.01 --benchmark_repetitions=1)
 else
-  FLAGS=(--benchmark_min_time=0.5 --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+  FLAGS=(--benchmark_min_time=0.5 --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
          --benchmark_report_aggregates_only=true)
 fi
 
