@@ -10,13 +10,24 @@ namespace core {
 // engine is re-initialised from it before the next draw.
 class Generator {
  public:
-  void Seed(std::uint32_t seed);
+  void Seed(std::uint32_t seed) {
+    seed_ = seed;
+    reseed_pending_ = true;
+  }
 
   // The next 32-bit output.
-  std::uint32_t Next();
+  std::uint32_t Next() {
+    if (reseed_pending_) {
+      engine_.seed(seed_);
+      reseed_pending_ = false;
+    }
+    return static_cast<std::uint32_t>(engine_());
+  }
 
   // A whole number from 0 to n - 1: the upper 32 bits of next output * n.
-  std::uint32_t DrawBelow(std::uint32_t n);
+  std::uint32_t DrawBelow(std::uint32_t n) {
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(Next()) * n) >> 32);
+  }
 
  private:
   std::mt19937 engine_;
