@@ -86,8 +86,19 @@ QString TestInfoPage::Description() const { return lblTestDescription1->text(); 
 
 QString FitToWidth(const QString& text, const QFontMetrics& metrics, int room) {
   if (metrics.horizontalAdvance(text) <= room) return text;
-  QString fitted = text;
-  while (!fitted.isEmpty() && metrics.horizontalAdvance(fitted) > room) DropLastChar(fitted);
+  // The longest start that fits, found by halving (measuring every shorter
+  // start in turn would take time growing with the square of the length).
+  qsizetype fits = 0;
+  qsizetype tooLong = text.size();
+  while (tooLong - fits > 1) {
+    const qsizetype middle = fits + (tooLong - fits) / 2;
+    if (metrics.horizontalAdvance(text.left(middle)) <= room)
+      fits = middle;
+    else
+      tooLong = middle;
+  }
+  QString fitted = text.left(fits);
+  if (!fitted.isEmpty() && fitted.back().isHighSurrogate()) fitted.chop(1);  // never half a character
   for (int i = 0; i < 4; ++i) DropLastChar(fitted);
   return fitted + QStringLiteral(" ...");
 }

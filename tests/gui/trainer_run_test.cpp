@@ -596,6 +596,10 @@ void TrainerRunTest::longNameIsFittedIntoTheTitleStrip() {
   const QString cut = trainer::FitToWidth(emoji, metrics, 200).chopped(4);
   QVERIFY(!cut.isEmpty() && cut.size() % 2 == 0 && !cut.back().isHighSurrogate());
   QCOMPARE(trainer::FitToWidth(emoji, metrics, 0), QStringLiteral(" ..."));
+  // A name of any length (a file can hold one) is fitted the same way.
+  const QString huge = name.repeated(2000);
+  const QString hugeFitted = trainer::FitToWidth(huge, metrics, 300);
+  QCOMPARE(hugeFitted, fitted);
 
   // In the window: the strip shows the fitted name, the page the whole one.
   Fixture fx([&](const QString& folder) {
