@@ -2,6 +2,39 @@
 
 namespace core {
 
+namespace {
+
+constexpr std::size_t kShift = 397;  // the distance of the word mixed in
+constexpr std::uint32_t kUpperBit = 0x80000000U;
+constexpr std::uint32_t kLowerBits = 0x7fffffffU;
+constexpr std::uint32_t kMatrix = 0x9908b0dfU;
+
+// One new state word from the old words at i, i + 1 and i + 397.
+inline std::uint32_t Twist(std::uint32_t current, std::uint32_t next, std::uint32_t shifted) {
+  const std::uint32_t y = (current & kUpperBit) | (next & kLowerBits);
+  return shifted ^ (y >> 1) ^ ((0U - (y & 1U)) & kMatrix);
+}
+
+}  // namespace
+
+void Generator::Seed(std::uint32_t seed) {
+  state_[0] = seed;
+  for (std::size_t i = 1; i < kStateSize; ++i)
+    state_[i] = 1812433253U * (state_[i - 1] ^ (state_[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
+  index_ = kStateSize;
+}
+
+void Generator::Regenerate() {
+  std::uint32_t* s = state_.data();
+  // Words that mix in a word not yet renewed, then those that mix in one
+  // already renewed, then the last word, which wraps round to the first.
+  for (std::size_t i = 0; i < kStateSize - kShift; ++i) s[i] = Twist(s[i], s[i + 1], s[i + kShift]);
+  for (std::size_t i = kStateSize - kShift; i < kStateSize - 1; ++i)
+    s[i] = Twist(s[i], s[i + 1], s[i + kShift - kStateSize]);
+  s[kStateSize - 1] = Twist(s[kStateSize - 1], s[0], s[kShift - 1]);
+  index_ = 0;
+}
+
 Generator& SharedGenerator() {
   static Generator generator;
   return generator;

@@ -1,6 +1,8 @@
 #include "core/hash.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "core/file_format.h"
 #include "core/generator.h"
@@ -18,10 +20,40 @@ long double HashWeight(std::size_t position) {
 }
 
 long double WeightedByteSum(std::string_view text, std::size_t offset, long double start) {
-  long double sum = start;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    sum += static_cast<unsigned char>(text[i]) * HashWeight(offset + i + 1);
-  return sum;
+  // Every product of a byte and a weight is a whole number of 2^-42 units.
+  // While the sum stays below 2^64 units, a long double (64-bit mantissa)
+  // holds every partial sum exactly, so adding whole numbers of units gives
+  // the very same value, many times faster. A sum that grows beyond that
+  // (files of tens of megabytes) or starts from a value that is not a whole
+  // number of units goes on byte by byte in long double, as it always did.
+  constexpr long double kUnitsPerOne = static_cast<long double>(std::uint64_t{1} << ff::kWeightScaleBits);
+  constexpr long double kExactLimit = 18446744073709551616.0L;  // 2^64 units
+  constexpr std::size_t kBlock = 4096;  // a block adds less than 2^53 units
+  std::size_t i = 0;
+  const long double start_units = start * kUnitsPerOne;  // exact: a power of two
+  if (start_units >= 0 && start_units < kExactLimit &&
+      start_units == static_cast<long double>(static_cast<std::uint64_t>(start_units))) {
+    auto units = static_cast<std::uint64_t>(start_units);
+    while (i < text.size()) {
+      const std::size_t end = std::min(text.size(), i + kBlock);
+      // weight numerator = 2^31 + (position * multiplier mod 2^32)
+      std::uint64_t byte_sum = 0, mixed_sum = 0;
+      auto mixed = static_cast<std::uint32_t>((offset + i + 1) * ff::kWeightMultiplier);
+      for (std::size_t j = i; j < end; ++j) {
+        const auto byte = static_cast<unsigned char>(text[j]);
+        byte_sum += byte;
+        mixed_sum += static_cast<std::uint64_t>(byte) * mixed;
+        mixed += ff::kWeightMultiplier;
+      }
+      const std::uint64_t block = (byte_sum << ff::kWeightOffsetBits) + mixed_sum;
+      if (block > std::numeric_limits<std::uint64_t>::max() - units) break;
+      units += block;
+      i = end;
+    }
+    start = static_cast<long double>(units) / kUnitsPerOne;
+  }
+  for (; i < text.size(); ++i) start += static_cast<unsigned char>(text[i]) * HashWeight(offset + i + 1);
+  return start;
 }
 
 std::string FormatHashSum(long double sum) {

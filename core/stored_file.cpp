@@ -26,9 +26,9 @@ std::size_t FirstEmptyLineOrZero(const LineList& lines) {
 
 // Appends a deciphered line; a line break that came back from "{|}" starts a
 // new line, as it would in a text box.
-void AddDecipheredLine(LineList& lines, const std::string& text) {
-  if (text.find_first_of("\r\n") == std::string::npos) {
-    lines.push_back(text);
+void AddDecipheredLine(LineList& lines, std::string text) {
+  if (FindLineBreak(text) == std::string::npos) {
+    lines.push_back(std::move(text));
     return;
   }
   LineList parts = SplitLines(text);
@@ -117,7 +117,7 @@ DecryptResult TestDecrypt(TestDocument& doc) {
     std::string line = DecipherText(stored[i]);
     const std::size_t end = line.find_last_not_of(' ');
     line.erase(end == std::string::npos ? 0 : end + 1);
-    AddDecipheredLine(plain, line);
+    AddDecipheredLine(plain, std::move(line));
   }
   return DecryptResult::Ok;
 }

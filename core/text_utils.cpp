@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "core/utf8.h"
 
@@ -114,17 +115,37 @@ std::optional<std::size_t> FindInText(std::string_view text, std::string_view ne
   return at;
 }
 
+namespace {
+
+// The position of `c` at or after `from`, or the text's size.
+std::size_t FindByte(std::string_view text, char c, std::size_t from) {
+  if (from >= text.size()) return text.size();
+  const void* at = std::memchr(text.data() + from, c, text.size() - from);
+  return at == nullptr ? text.size() : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
+}
+
+}  // namespace
+
+std::size_t FindLineBreak(std::string_view text, std::size_t from) {
+  const std::size_t at = std::min(FindByte(text, '\n', from), FindByte(text, '\r', from));
+  return at == text.size() ? std::string_view::npos : at;
+}
+
 LineList SplitLines(std::string_view text) {
   LineList lines;
+  // The next CR and the next LF, each looked for again only once passed, so
+  // that a text with only one kind of line break is not searched to its end
+  // for the other kind at every line.
+  std::size_t next_cr = FindByte(text, '\r', 0);
+  std::size_t next_lf = FindByte(text, '\n', 0);
   std::size_t from = 0;
   while (from < text.size()) {
-    const std::size_t at = text.find_first_of("\r\n", from);
-    if (at == std::string_view::npos) {
-      lines.emplace_back(text.substr(from));
-      break;
-    }
+    if (next_cr < from) next_cr = FindByte(text, '\r', from);
+    if (next_lf < from) next_lf = FindByte(text, '\n', from);
+    const std::size_t at = std::min(next_cr, next_lf);
     lines.emplace_back(text.substr(from, at - from));
-    from = at + ((text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ? 2 : 1);
+    if (at == text.size()) break;
+    from = at + ((text[at] == '\r' && next_lf == at + 1) ? 2 : 1);
   }
   return lines;
 }

@@ -49,6 +49,9 @@ std::optional<std::size_t> FindInText(std::string_view text, std::string_view ne
 // lines.
 LineList SplitLines(std::string_view text);
 
+// The position of the first CR or LF at or after `from`, or npos.
+std::size_t FindLineBreak(std::string_view text, std::size_t from = 0);
+
 // Joins lines with CR LF after each line (the form of a written text file).
 std::string JoinLinesCrLf(const LineList& lines);
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
+#include <vector>
 
 #include "core/file_format.h"
 #include "core/generator.h"
@@ -85,6 +87,53 @@ TEST(Cipher, EveryPositionAndShiftIsReversible) {
   for (std::uint32_t seed = 0; seed < 50; ++seed) {
     const std::string text = all + all + all;
     ASSERT_EQ(Decipher(seed, Encipher(seed, text)), text) << seed;
+  }
+}
+
+// The cipher written plainly, character by character, with std::mt19937:
+// every alphabet character moves by one draw (1..n, upper half of output * n)
+// forwards or backwards round the alphabet; everything else stays.
+std::string ReferenceTransform(std::uint32_t seed, std::string_view text, bool encipher) {
+  std::mt19937 engine(seed);
+  const int n = ff::kCipherAlphabetLength;
+  std::string out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const utf8::Unit unit = utf8::DecodeAt(text, pos);
+    const int p = unit.raw ? 0 : AlphabetPosition(unit.code_point);
+    if (p == 0) {
+      out.append(text.substr(pos, unit.length));
+    } else {
+      const int draw = static_cast<int>((static_cast<std::uint64_t>(engine()) * n) >> 32) + 1;
+      int k = encipher ? p + draw : p - draw;
+      if (k > n) k -= n;
+      if (k <= 0) k += n;
+      utf8::Append(out, AlphabetChar(k));
+    }
+    pos += unit.length;
+  }
+  return out;
+}
+
+// Random texts built from pieces of every kind the cipher meets: letters of
+// one and two bytes, marks and letters outside the alphabet, three- and
+// four-byte characters, and bytes that are not UTF-8 (a stray continuation
+// byte, a lead byte without its continuation, at the end too).
+TEST(Cipher, GivesTheTextOfThePlainCharacterByCharacterCipher) {
+  const std::vector<std::string> pieces = {
+      "a", "Z", " ", "7", "\t", ";", "\"", "á", "ž", "Ô", "Ľ", "ĺ", "Ŕ", "{", "#", "}", "~",
+      "Ж", "€", "😀", "\x80", "\xFF", "\xC3", "\xC3\xC3", "\xE2\x82", "\xC0\xAF"};
+  std::mt19937 random(2026);
+  for (int round = 0; round < 400; ++round) {
+    std::string text;
+    const std::size_t count = random() % 60;
+    // Most rounds draw from the alphabet alone, the others from every piece.
+    const std::size_t kinds = round % 3 == 0 ? pieces.size() : 10;
+    for (std::size_t i = 0; i < count; ++i) text += pieces[random() % kinds];
+    if (round % 7 == 0 && !text.empty()) text.pop_back();  // may cut a sequence short
+    const std::uint32_t seed = random();
+    SCOPED_TRACE(testing::Message() << "round " << round << ", seed " << seed);
+    ASSERT_EQ(Encipher(seed, text), ReferenceTransform(seed, text, true));
+    ASSERT_EQ(Decipher(seed, text), ReferenceTransform(seed, text, false));
   }
 }
 

@@ -22,7 +22,22 @@ TEST(Generator, MatchesTheReferenceMersenneTwister) {
   EXPECT_EQ(generator.Next(), 4123659995u);
 }
 
-TEST(Generator, SeedingRestartsTheSequenceBeforeTheNextDraw) {
+// Seeds whose first words take the upper and lower branches of the twist,
+// and draws that cross three renewals of the state, a reseed in between.
+TEST(Generator, GivesTheOutputsOfStdMt19937) {
+  for (std::uint32_t seed : {0u, 1u, 5489u, 20261215u, 0x80000000u, 0xffffffffu}) {
+    SCOPED_TRACE(seed);
+    Generator generator;
+    std::mt19937 reference(seed);
+    generator.Seed(seed);
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(generator.Next(), reference()) << "draw " << i;
+    generator.Seed(seed ^ 0x5a5a5a5au);
+    reference.seed(seed ^ 0x5a5a5a5au);
+    for (int i = 0; i < 700; ++i) ASSERT_EQ(generator.Next(), reference()) << "draw " << i << " after reseeding";
+  }
+}
+
+TEST(Generator, SeedingRestartsTheSequence) {
   Generator generator;
   generator.Seed(42);
   const std::uint32_t first = generator.Next();
@@ -72,6 +87,52 @@ TEST(HashWeight, SumStaysBelowTheFifteenDigitLimitForAnyTextInMemory) {
   // And such sums are written without an exponent.
   const std::string formatted = FormatHashSum(largest_sum);
   EXPECT_EQ(formatted.find_first_of("eE"), std::string::npos) << formatted;
+}
+
+// The sum adding one weighted byte at a time in long double.
+long double ByteByByteSum(std::string_view text, std::size_t offset, long double start) {
+  for (std::size_t i = 0; i < text.size(); ++i) start += static_cast<unsigned char>(text[i]) * HashWeight(offset + i + 1);
+  return start;
+}
+
+// The sum is taken in whole numbers where that is exact; it must be the very
+// value of the byte-by-byte sum, or every stored key would change.
+TEST(WeightedByteSum, IsExactlyTheByteByByteSum) {
+  std::mt19937 random(99);
+  const auto text_of = [&random](std::size_t size) {
+    std::string text(size, '\0');
+    for (char& c : text) c = static_cast<char>(random());
+    return text;
+  };
+  const std::string all_ff(9000, '\xff');
+  const long double units = std::ldexp(1.0L, -42);
+  struct Case {
+    std::string text;
+    std::size_t offset;
+    long double start;
+  };
+  const Case cases[] = {
+      {"", 0, 0},
+      {"a", 0, 0},
+      {text_of(4095), 0, 0},
+      {text_of(4096), 0, 0},
+      {text_of(4097), 0, 0},
+      {text_of(20000), 0, 0},
+      {all_ff, 0, 0},
+      {text_of(5000), 0xfffffff0u, 0},                // the weight's multiplier wraps
+      {text_of(5000), std::size_t{3} << 40, 0},        // far into a long text
+      {text_of(300), 1000, 123456.75L},                // goes on from an earlier sum
+      {text_of(300), 1000, 0.1L},                      // a start that is no whole number of units
+      {text_of(300), 1000, -5.0L},
+      // Sums beyond 2^64 units, which a long double no longer holds exactly:
+      {all_ff, 0, std::ldexp(1.0L, 64) * units - 1},  // the first 4096 bytes go beyond
+      {all_ff, 0, std::ldexp(1.0L, 22) - 1536},       // 2^64 - 1.5 * 2^52 units: the next 4096 do
+      {text_of(10), 0, std::ldexp(1.0L, 64) * units}, // already there
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text.size() << " bytes from " << c.offset << ", start " << c.start);
+    EXPECT_EQ(WeightedByteSum(c.text, c.offset, c.start), ByteByByteSum(c.text, c.offset, c.start));
+  }
 }
 
 TEST(FormatHashSum, FifteenSignificantDigitsWithoutExponent) {

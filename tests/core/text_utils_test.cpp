@@ -113,6 +113,16 @@ TEST(FindInText, SkipsAnOccurrenceThatStartsBeforeTheStart) {
   EXPECT_EQ(FindInText(guide, "· otázky", 20), 16u);
 }
 
+TEST(FindLineBreak, FindsTheNearerOfCrAndLf) {
+  EXPECT_EQ(FindLineBreak("abc"), std::string_view::npos);
+  EXPECT_EQ(FindLineBreak(""), std::string_view::npos);
+  EXPECT_EQ(FindLineBreak("ab\ncd\r"), 2u);
+  EXPECT_EQ(FindLineBreak("ab\ncd\r", 3), 5u);
+  EXPECT_EQ(FindLineBreak("ab\r\n", 0), 2u);
+  EXPECT_EQ(FindLineBreak("ab\r\n", 3), 3u);
+  EXPECT_EQ(FindLineBreak("ab\n", 9), std::string_view::npos);  // a start past the end
+}
+
 struct SplitCase {
   const char* text;
   LineList lines;
@@ -130,6 +140,9 @@ TEST(SplitLines, SplitsAsATextBox) {
       {"\r\n", {""}},
       {"a\r\r\nb", {"a", "", "b"}},
       {"a\n\rb", {"a", "", "b"}},
+      {"a\rb\rc\r", {"a", "b", "c"}},          // only CRs
+      {"\n\na\r\nb\rc", {"", "", "a", "b", "c"}},  // every kind, one after another
+      {"\r", {""}},
   };
   for (const SplitCase& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
 }
