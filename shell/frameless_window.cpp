@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 
 #include "shell/key_field.h"
 #include "shell/picture_button.h"
@@ -71,6 +72,8 @@ FramelessWindow::FramelessWindow(const WindowLook& look, QWidget* parent)
   title_ = MakeLabel(titleStrip_, QStringLiteral("lblApplTitle"), look.caption,
                      MakeFont(kArial, 19, Weight::Bold), look.titlePos, kWhite);
   if (!look.titleHint.isEmpty()) title_->setToolTip(look.titleHint);
+  // The caption is drawn in every frame; its first paint starts Complete().
+  title_->installEventFilter(this);
 
   testNameTitle_ = MakeLabel(titleStrip_, QStringLiteral("lblTestNameTitle"), look.testNameCaption,
                              MakeFont(kArial, 16, Weight::Bold), look.testNamePos, kWhite);
@@ -132,7 +135,18 @@ void FramelessWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 QWidget* FramelessWindow::CloseButton() const { return close_; }
 
+void FramelessWindow::Complete() {
+  if (completed_) return;
+  completed_ = true;
+  BuildDeferred();
+}
+
 bool FramelessWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == title_ && event->type() == QEvent::Paint && !completed_ && !completionQueued_) {
+    // Queued, so that the whole frame is painted and shown first.
+    completionQueued_ = true;
+    QTimer::singleShot(0, this, &FramelessWindow::Complete);
+  }
   if (watched == icon_) {
     if (event->type() == QEvent::Enter) {
       if (pointerRestsOnIcon_) {

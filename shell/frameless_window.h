@@ -74,12 +74,22 @@ class FramelessWindow : public QWidget {
   // The pointer entering the program icon opens the pop-up menu.
   void imgApplIconMouseEnter() { mmViewMenuClick(); }
 
+  // Builds the part of the window that its first frame does not show (the
+  // program's hidden pages), unless that has been done. It runs by itself
+  // just after the first frame has been painted, so that the window appears
+  // without waiting for it; the program calls it first wherever it is about
+  // to use that part sooner.
+  void Complete();
+  bool Completed() const { return completed_; }
+
  protected:
   // Sets the rounded outline as the window's shape, then repaints.
   void MakeOutline();
 
   // Run each time the window is shown by the program.
   virtual void FormShow() {}
+  // The program's part of Complete(), run once.
+  virtual void BuildDeferred() {}
   // Asked on every attempt to close the window; false keeps it open.
   virtual bool CloseAllowed() { return true; }
   // The key map, run on every key release in a control bound to the key field.
@@ -104,6 +114,8 @@ class FramelessWindow : public QWidget {
   WindowDragger* dragger_;
   QMenu* popup_;
   bool pointerRestsOnIcon_ = false;
+  bool completed_ = false;
+  bool completionQueued_ = false;
 };
 
 }  // namespace shell

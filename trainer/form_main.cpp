@@ -101,6 +101,8 @@ void TFormMain::BuildLayout() {
                           body->height() - kTitleHeight);
 }
 
+// The intro page is all the first frame shows of the page area; the other
+// pages are built by BuildDeferred.
 void TFormMain::BuildPages() {
   using shell::LinkLabel;
   using shell::PageFrame;
@@ -108,16 +110,6 @@ void TFormMain::BuildPages() {
     connect(label, &LinkLabel::clicked, this, command);
     return label;
   };
-
-  pnlLicense = new PageFrame(0, QStringLiteral("License"), kPageLook, pnlContent);
-  pnlLicense->AddTitleStrip(QStringLiteral("Podmienky použitia"));
-  memLicense = shell::MakeReadOnlyBox(pnlLicense->Content(), QStringLiteral("memLicense"),
-                                      shell::MakeFont(shell::kCourierNew, 15), shell::Wrap::None);
-  shell::FillWith(pnlLicense->Content(), memLicense, QMargins(8, 4, 0, 0));
-  shell::LoadResourceText(memLicense, QStringLiteral(":/texts/license.txt"));
-  pnlLicense->TitleLabel()->setBuddy(memLicense);
-  link(pnlLicense->AddRightLink(QStringLiteral("lblToIntro"), QStringLiteral("Na úvod ►")),
-       &TFormMain::mmViewIntroClick);
 
   pnlIntro = new PageFrame(1, QStringLiteral("Intro"), kPageLook, pnlContent);
   shell::IntroLook intro;
@@ -135,6 +127,27 @@ void TFormMain::BuildPages() {
        &TFormMain::mmViewLicenseClick);
   link(pnlIntro->AddRightLink(QStringLiteral("lblToGuide"), QStringLiteral("Príručka ►")),
        &TFormMain::mmViewGuideClick);
+
+  pnlContent->AddPage(pnlIntro);
+}
+
+void TFormMain::BuildDeferred() {
+  using shell::LinkLabel;
+  using shell::PageFrame;
+  auto link = [this](LinkLabel* label, void (TFormMain::*command)()) {
+    connect(label, &LinkLabel::clicked, this, command);
+    return label;
+  };
+
+  pnlLicense = new PageFrame(0, QStringLiteral("License"), kPageLook, pnlContent);
+  pnlLicense->AddTitleStrip(QStringLiteral("Podmienky použitia"));
+  memLicense = shell::MakeReadOnlyBox(pnlLicense->Content(), QStringLiteral("memLicense"),
+                                      shell::MakeFont(shell::kCourierNew, 15), shell::Wrap::None);
+  shell::FillWith(pnlLicense->Content(), memLicense, QMargins(8, 4, 0, 0));
+  shell::LoadResourceText(memLicense, QStringLiteral(":/texts/license.txt"));
+  pnlLicense->TitleLabel()->setBuddy(memLicense);
+  link(pnlLicense->AddRightLink(QStringLiteral("lblToIntro"), QStringLiteral("Na úvod ►")),
+       &TFormMain::mmViewIntroClick);
 
   pnlGuide = new PageFrame(2, QStringLiteral("Guide"), kPageLook, pnlContent);
   pnlGuide->AddTitleStrip(QStringLiteral("Príručka k programu \"Brovana\""));
@@ -196,10 +209,12 @@ void TFormMain::BuildPages() {
   link(pnlEvaluation->AddRightLink(QStringLiteral("lblStartTest1"), QStringLiteral("● Znova ●")),
        &TFormMain::mmTestStartClick);
 
-  for (PageFrame* page : {pnlLicense, pnlIntro, pnlGuide, pnlTestInfo, pnlInstructions,
-                          pnlQuestions, pnlEvaluation}) {
+  for (PageFrame* page : {pnlLicense, pnlGuide, pnlTestInfo, pnlInstructions, pnlQuestions,
+                          pnlEvaluation}) {
     pnlContent->AddPage(page);
   }
+  BindDeferredControls();
+  UpdateLinks();
 }
 
 void TFormMain::BuildMenus() {
@@ -297,13 +312,19 @@ void TFormMain::BindControls() {
   keys.BindKeyUp(tvTest);
   connect(tvTest, &QTreeWidget::itemSelectionChanged, this, &TFormMain::tvTestChange);
   connect(tvTest, &QTreeWidget::itemDoubleClicked, this, &TFormMain::mmFileOpenClick);
+  keys.BindFocusHandOff(memShortGuide);
+  keys.BindClickHandOff(pnlNavigator->TitlePanel());
+}
+
+void TFormMain::BindDeferredControls() {
+  shell::KeyField& keys = Keys();
   memInstructions->installEventFilter(this);
-  for (QWidget* box : {static_cast<QWidget*>(memLicense), static_cast<QWidget*>(memShortGuide),
-                       static_cast<QWidget*>(memGuide), static_cast<QWidget*>(memInstructions)}) {
+  for (QWidget* box : {static_cast<QWidget*>(memLicense), static_cast<QWidget*>(memGuide),
+                       static_cast<QWidget*>(memInstructions)}) {
     keys.BindFocusHandOff(box);
   }
-  for (QWidget* panel : {pnlNavigator->TitlePanel(), pnlLicense->TitleStrip(), pnlLicense->LinkBar(),
-                         pnlGuide->TitleStrip(), pnlGuide->LinkBar()}) {
+  for (QWidget* panel : {pnlLicense->TitleStrip(), pnlLicense->LinkBar(), pnlGuide->TitleStrip(),
+                         pnlGuide->LinkBar()}) {
     keys.BindClickHandOff(panel);
   }
 }
@@ -336,7 +357,7 @@ void TFormMain::memEnter() { Keys().TakeFocus(); }
 void TFormMain::ShowPanel(shell::PageFrame* page) { pnlContent->ShowPanel(page); }
 
 bool TFormMain::PageShown(const shell::PageFrame* page) const {
-  return pnlContent->VisiblePage() == page;
+  return page != nullptr && pnlContent->VisiblePage() == page;
 }
 
 void TFormMain::EnablePM(QAction* item) {
@@ -349,6 +370,11 @@ void TFormMain::EnablePM(QAction* item) {
   pmViewQuestions->setEnabled(TestValid && TestRunning);
   pmViewResults->setEnabled(TestEvaluated);
   if (item != nullptr) item->setEnabled(false);
+  UpdateLinks();
+}
+
+void TFormMain::UpdateLinks() {
+  if (!Completed()) return;  // built later with the pages that hold them
   lblStartTest->setEnabled(pmStartTest->isEnabled());
   lblStartTest->setVisible(!TestRunning);
   lblContinueTest->setVisible(!lblStartTest->isVisibleTo(pnlInstructions));
@@ -356,6 +382,7 @@ void TFormMain::EnablePM(QAction* item) {
 }
 
 void TFormMain::mmViewLicenseClick() {
+  Complete();
   CurrentPage = pnlLicense->Number();
   EnablePM(pmViewLicense);
   ShowPanel(pnlLicense);
@@ -369,6 +396,7 @@ void TFormMain::mmViewIntroClick() {
 }
 
 void TFormMain::mmViewGuideClick() {
+  Complete();
   CurrentPage = pnlGuide->Number();
   EnablePM(pmViewGuide);
   ShowPanel(pnlGuide);
@@ -376,6 +404,7 @@ void TFormMain::mmViewGuideClick() {
 }
 
 void TFormMain::mmViewTestInfoClick() {
+  Complete();
   if (!pmViewTestInfo->isEnabled()) return;
   CurrentPage = pnlTestInfo->Number();
   EnablePM(pmViewTestInfo);
@@ -383,6 +412,7 @@ void TFormMain::mmViewTestInfoClick() {
 }
 
 void TFormMain::mmViewInstructionsClick() {
+  Complete();
   if (!pmViewInstructions->isEnabled()) return;
   CurrentPage = pnlInstructions->Number();
   EnablePM(pmViewInstructions);
@@ -390,6 +420,7 @@ void TFormMain::mmViewInstructionsClick() {
 }
 
 void TFormMain::mmViewQuestionsClick() {
+  Complete();
   if (!pmViewQuestions->isEnabled()) return;
   CurrentPage = pnlQuestions->Number();
   EnablePM(pmViewQuestions);
@@ -399,6 +430,7 @@ void TFormMain::mmViewQuestionsClick() {
 }
 
 void TFormMain::mmViewResultsClick() {
+  Complete();
   if (!pmViewResults->isEnabled()) return;
   CurrentPage = pnlEvaluation->Number();
   EnablePM(pmViewResults);

@@ -73,6 +73,7 @@ class TFormMain : public shell::FramelessWindow {
 
  protected:
   void FormShow() override;
+  void BuildDeferred() override;
   void edtKeyUpKeyUp(int key, Qt::KeyboardModifiers shift) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -84,6 +85,8 @@ class TFormMain : public shell::FramelessWindow {
   void BuildPages();
   void BuildMenus();
   void BindControls();
+  void BindDeferredControls();
+  void UpdateLinks();  // the page links that follow the pop-up items
 
   void ListKey(int key);
   void PreviousPage();

@@ -54,6 +54,7 @@ void TFormMain::mmFileOpenClick() {
 }
 
 void TFormMain::LoadTestFromFile(const QString& fileName) {
+  Complete();  // the test's pages
   const core::DecryptResult result = core::ReadTestFile(fileName.toStdString(), doc_);
   if (result != core::DecryptResult::Ok) {
     // Nothing else changes: the test loaded before stays, with its run.
@@ -154,6 +155,6 @@ void TFormMain::ShowInstructionLines() {
   memInstructions->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-QString TFormMain::LoadedTestName() const { return info_->Name(); }
+QString TFormMain::LoadedTestName() const { return info_ != nullptr ? info_->Name() : QString(); }
 
 }  // namespace trainer

@@ -15,6 +15,7 @@
 namespace trainer {
 
 void TFormMain::mmTestStartClick() {
+  Complete();
   if (!pmStartTest->isEnabled()) return;
   // A test without any question has nothing to put.
   if (doc_.memQuestions.empty()) return;

@@ -73,7 +73,10 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationDisplayName(QStringLiteral("Zentavo"));
   editor::TFormMain zentavo(shell::Seams{tests, dialogs, browser});
   zentavo.show();
-  QTest::qWaitForWindowActive(&zentavo);
+  if (!QTest::qWaitForWindowActive(&zentavo) || !QTest::qWaitFor([&] { return zentavo.Completed(); })) {
+    err << "the Zentavo window did not come up\n";
+    return 1;
+  }
   render(zentavo, "zentavo.png");
   if (OpenFirstTest(zentavo)) {
     Key(zentavo, Qt::Key_F5);
@@ -84,7 +87,10 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationDisplayName(QStringLiteral("Brovana"));
   trainer::TFormMain brovana(shell::Seams{tests, dialogs, browser});
   brovana.show();
-  QTest::qWaitForWindowActive(&brovana);
+  if (!QTest::qWaitForWindowActive(&brovana) || !QTest::qWaitFor([&] { return brovana.Completed(); })) {
+    err << "the Brovana window did not come up\n";
+    return 1;
+  }
   render(brovana, "brovana.png");
   if (OpenFirstTest(brovana)) {
     Key(brovana, Qt::Key_F9);

@@ -60,8 +60,8 @@ class FixedClock final : public shell::Clock {
 };
 
 // A main window built the way main.cpp builds it, but with a temporary tests
-// folder, scripted dialogs, a recording browser and a fixed clock; shown and
-// active.
+// folder, scripted dialogs, a recording browser and a fixed clock; shown,
+// active and complete.
 template <typename Window>
 class WindowFixture {
  public:
@@ -73,7 +73,9 @@ class WindowFixture {
     // program icon (which would open the pop-up menu).
     QCursor::setPos(window.geometry().topLeft() - QPoint(20, 20));
     window.show();
-    ready = QTest::qWaitForWindowActive(&window);
+    // Active, and built in full: the window finishes its hidden pages just
+    // after its first frame, before anyone could use them.
+    ready = QTest::qWaitForWindowActive(&window) && QTest::qWaitFor([this] { return window.Completed(); });
   }
 
   // The named child of the window, or null.

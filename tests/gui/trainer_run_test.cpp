@@ -123,6 +123,8 @@ class TrainerRunTest : public QObject {
   void testWithoutQuestionsCannotStart();
   void loadingKeepsTheInformationPage();
   void longNameIsFittedIntoTheTitleStrip();
+  void hiddenPagesAreBuiltAfterTheFirstFrame();
+  void testOpenedBeforeTheFirstFrameBuildsItsPages();
 };
 
 void TrainerRunTest::listShowsNamesUpToTheFirstDot() {
@@ -611,6 +613,64 @@ void TrainerRunTest::longNameIsFittedIntoTheTitleStrip() {
   const QString shown = Text(fx, "lblTestNameTitle");
   QVERIFY(shown.endsWith(QStringLiteral(" ...")));
   QVERIFY(name.startsWith(shown.chopped(4)));
+}
+
+namespace {
+
+const char* const kHiddenPages[] = {"pnlLicense",      "pnlGuide",     "pnlTestInfo",
+                                    "pnlInstructions", "pnlQuestions", "pnlEvaluation"};
+
+}  // namespace
+
+// The window paints its first frame (title, test list, intro page) before it
+// builds the six pages that frame does not show, then builds them at once.
+void TrainerRunTest::hiddenPagesAreBuiltAfterTheFirstFrame() {
+  QTemporaryDir folder;
+  WriteTest(folder.path(), "zemepis.test", MakeTest(3));
+  gui_test::ScriptedDialogs dialogs;
+  gui_test::RecordingBrowser browser;
+  gui_test::FixedClock clock;
+  trainer::TFormMain window(shell::Seams{folder.path(), dialogs, browser, clock});
+  QVERIFY(!window.Completed());
+  QVERIFY(window.findChild<QWidget*>("pnlIntro") != nullptr);
+  QCOMPARE(window.findChild<QTreeWidget*>("tvTest")->topLevelItemCount(), 1);
+  for (const char* page : kHiddenPages) QVERIFY2(window.findChild<QWidget*>(page) == nullptr, page);
+
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTRY_VERIFY(window.Completed());
+  for (const char* page : kHiddenPages) QVERIFY2(window.findChild<QWidget*>(page) != nullptr, page);
+  // Built late, the links still follow the pop-up items of the start.
+  QVERIFY(!window.findChild<QWidget*>("lblStartTest")->isEnabled());
+  QVERIFY(!window.findChild<QWidget*>("lblToTestInfo")->isEnabled());
+  QVERIFY(!window.findChild<QWidget*>("lblContinueTest")->isVisibleTo(window.findChild<QWidget*>("pnlInstructions")));
+  QCOMPARE(window.findChild<shell::PageArea*>("pnlContent")->VisiblePage()->objectName(), QStringLiteral("pnlIntro"));
+}
+
+// Whatever needs a hidden page before the first frame builds the pages
+// first: opening a test, and the page commands.
+void TrainerRunTest::testOpenedBeforeTheFirstFrameBuildsItsPages() {
+  QTemporaryDir folder;
+  WriteTest(folder.path(), "zemepis.test", MakeTest(3));
+  gui_test::ScriptedDialogs dialogs;
+  gui_test::RecordingBrowser browser;
+  gui_test::FixedClock clock;
+  {
+    trainer::TFormMain window(shell::Seams{folder.path(), dialogs, browser, clock});
+    window.LoadTestFromFile(folder.filePath("zemepis.test"));
+    QVERIFY(window.Completed());
+    QVERIFY(dialogs.asked.isEmpty());
+    QCOMPARE(window.findChild<QLabel*>("lblTestName1")->text(), QStringLiteral("Zemepis"));
+    QVERIFY(window.findChild<QWidget*>("lblStartTest")->isEnabled());
+    QVERIFY(window.findChild<QAction*>("pmStartTest")->isEnabled());
+  }
+  {
+    trainer::TFormMain window(shell::Seams{folder.path(), dialogs, browser, clock});
+    window.mmViewGuideClick();
+    QVERIFY(window.Completed());
+    QCOMPARE(window.findChild<shell::PageArea*>("pnlContent")->VisiblePage()->objectName(), QStringLiteral("pnlGuide"));
+    QVERIFY(!window.findChild<QPlainTextEdit*>("memGuide")->toPlainText().isEmpty());
+  }
 }
 
 QTEST_MAIN(TrainerRunTest)
