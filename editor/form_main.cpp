@@ -127,6 +127,8 @@ void TFormMain::BuildLayout() {
   pnlContent->setGeometry(182, 0, pnlMain->width() - 182, pnlMain->height());
 }
 
+// The intro page is all the first frame shows of the page area; the other
+// pages are built by BuildDeferred.
 void TFormMain::BuildPages() {
   using shell::LinkLabel;
   using shell::PageFrame;
@@ -134,16 +136,6 @@ void TFormMain::BuildPages() {
     connect(label, &LinkLabel::clicked, this, command);
     return label;
   };
-
-  pnlLicense = new PageFrame(0, QStringLiteral("License"), kPageLook, pnlContent);
-  pnlLicense->AddTitleStrip(QStringLiteral("Podmienky použitia"));
-  memLicense = shell::MakeReadOnlyBox(pnlLicense->Content(), QStringLiteral("memLicense"),
-                                      shell::MakeFont(shell::kArial, 13), shell::Wrap::Words);
-  shell::FillWith(pnlLicense->Content(), memLicense, QMargins(8, 4, 0, 0));
-  shell::LoadResourceText(memLicense, QStringLiteral(":/texts/license.txt"));
-  pnlLicense->TitleLabel()->setBuddy(memLicense);
-  link(pnlLicense->AddRightLink(QStringLiteral("lblToIntro"), QStringLiteral("Na úvod ►")),
-       &TFormMain::mmViewIntroClick);
 
   pnlIntro = new PageFrame(1, QStringLiteral("Intro"), kPageLook, pnlContent);
   shell::IntroLook intro;
@@ -161,6 +153,29 @@ void TFormMain::BuildPages() {
        &TFormMain::mmViewLicenseClick);
   link(pnlIntro->AddRightLink(QStringLiteral("lblToGuide"), QStringLiteral("Príručka ►")),
        &TFormMain::mmViewGuideClick);
+
+  pnlContent->AddPage(pnlIntro);
+}
+
+void TFormMain::BuildDeferred() {
+  // Filling the new pages runs no change of the test.
+  const bool wasModified = Modified;
+  using shell::LinkLabel;
+  using shell::PageFrame;
+  auto link = [this](LinkLabel* label, void (TFormMain::*command)()) {
+    connect(label, &LinkLabel::clicked, this, command);
+    return label;
+  };
+
+  pnlLicense = new PageFrame(0, QStringLiteral("License"), kPageLook, pnlContent);
+  pnlLicense->AddTitleStrip(QStringLiteral("Podmienky použitia"));
+  memLicense = shell::MakeReadOnlyBox(pnlLicense->Content(), QStringLiteral("memLicense"),
+                                      shell::MakeFont(shell::kArial, 13), shell::Wrap::Words);
+  shell::FillWith(pnlLicense->Content(), memLicense, QMargins(8, 4, 0, 0));
+  shell::LoadResourceText(memLicense, QStringLiteral(":/texts/license.txt"));
+  pnlLicense->TitleLabel()->setBuddy(memLicense);
+  link(pnlLicense->AddRightLink(QStringLiteral("lblToIntro"), QStringLiteral("Na úvod ►")),
+       &TFormMain::mmViewIntroClick);
 
   pnlGuide = new PageFrame(2, QStringLiteral("Guide"), kPageLook, pnlContent);
   pnlGuide->AddTitleStrip(QStringLiteral("Príručka k programu \"Zentavo\""));
@@ -219,10 +234,14 @@ void TFormMain::BuildPages() {
       &TFormMain::mmFileSaveClick);
   lblFinishTest->setEnabled(false);
 
-  for (PageFrame* page : {pnlLicense, pnlIntro, pnlGuide, pnlTestInfo, pnlInstructions,
-                          pnlQuestions, pnlEvaluation}) {
+  for (PageFrame* page : {pnlLicense, pnlGuide, pnlTestInfo, pnlInstructions, pnlQuestions,
+                          pnlEvaluation}) {
     pnlContent->AddPage(page);
   }
+  BindDeferredControls();
+  pagesBuilt_ = true;
+  Modified = wasModified;
+  UpdateLinks();
 }
 
 void TFormMain::BuildMenus() {
@@ -336,6 +355,11 @@ void TFormMain::BuildMenus() {
 void TFormMain::BindControls() {
   shell::KeyField& keys = Keys();
   keys.BindKeyUp(tvTest);
+  keys.BindFocusHandOff(memShortGuide);
+}
+
+void TFormMain::BindDeferredControls() {
+  shell::KeyField& keys = Keys();
   for (QWidget* field : info_->EditableFields()) {
     keys.BindKeyUp(field);
     popupShortcuts_->AddCarrier(field);
@@ -344,8 +368,7 @@ void TFormMain::BindControls() {
     keys.BindKeyUp(control);
   }
   popupShortcuts_->AddCarrier(questions_->memQuestionText);
-  for (QWidget* box : {static_cast<QWidget*>(memLicense), static_cast<QWidget*>(memShortGuide),
-                       static_cast<QWidget*>(memGuide)}) {
+  for (QWidget* box : {static_cast<QWidget*>(memLicense), static_cast<QWidget*>(memGuide)}) {
     keys.BindFocusHandOff(box);
   }
   for (QWidget* field : questions_->ReadOnlyFields()) keys.BindFocusHandOff(field);
@@ -387,11 +410,12 @@ void TFormMain::memEnter() { Keys().TakeFocus(); }
 void TFormMain::ShowPanel(shell::PageFrame* page) { pnlContent->ShowPanel(page); }
 
 bool TFormMain::PageShown(const shell::PageFrame* page) const {
-  return pnlContent->VisiblePage() == page;
+  return page != nullptr && pnlContent->VisiblePage() == page;
 }
 
 void TFormMain::EnablePM(QAction* item) {
-  Modified = Modified && Utf8Bytes(info_->edtTestName) >= kMinimumBytes &&
+  // Only a test, which needs the pages, can be modified.
+  Modified = Modified && info_ != nullptr && Utf8Bytes(info_->edtTestName) >= kMinimumBytes &&
              Utf8Bytes(info_->edtTestFile) >= kMinimumBytes;
   pmFileNew->setEnabled(true);
   pmFileSave->setEnabled(Modified);
@@ -402,16 +426,20 @@ void TFormMain::EnablePM(QAction* item) {
     testPage->setEnabled(TestOpen);
   }
   if (item != nullptr) item->setEnabled(false);
+  UpdateLinks();
+}
+
+void TFormMain::UpdateLinks() {
+  sbSaveTest->setEnabled(pmFileSave->isEnabled());
+  if (!pagesBuilt_) return;  // built later with the pages that hold them
   lblToTestInfo->setEnabled(pmViewTestInfo->isEnabled());
   lblFinishTest->setEnabled(pmFileSave->isEnabled());
-  sbSaveTest->setEnabled(pmFileSave->isEnabled());
 }
 
 void TFormMain::RestoreModified(bool value) {
   Modified = value;
   pmFileSave->setEnabled(value && pmFileSave->isEnabled());
-  lblFinishTest->setEnabled(pmFileSave->isEnabled());
-  sbSaveTest->setEnabled(pmFileSave->isEnabled());
+  UpdateLinks();
 }
 
 void TFormMain::MarkModified() {
@@ -420,6 +448,7 @@ void TFormMain::MarkModified() {
 }
 
 void TFormMain::mmViewLicenseClick() {
+  Complete();
   CurrentPage = pnlLicense->Number();
   EnablePM(pmViewLicense);
   shell::CaretToStart(memLicense);
@@ -433,6 +462,7 @@ void TFormMain::mmViewIntroClick() {
 }
 
 void TFormMain::mmViewGuideClick() {
+  Complete();
   CurrentPage = pnlGuide->Number();
   EnablePM(pmViewGuide);
   shell::CaretToStart(memGuide);
@@ -440,6 +470,7 @@ void TFormMain::mmViewGuideClick() {
 }
 
 void TFormMain::mmViewTestInfoClick() {
+  Complete();
   if (!pmViewTestInfo->isEnabled()) return;
   CurrentPage = pnlTestInfo->Number();
   EnablePM(pmViewTestInfo);
@@ -448,6 +479,7 @@ void TFormMain::mmViewTestInfoClick() {
 }
 
 void TFormMain::mmViewInstructionsClick() {
+  Complete();
   if (!pmViewInstructions->isEnabled()) return;
   CurrentPage = pnlInstructions->Number();
   EnablePM(pmViewInstructions);
@@ -455,6 +487,7 @@ void TFormMain::mmViewInstructionsClick() {
 }
 
 void TFormMain::mmViewQuestionsClick() {
+  Complete();
   if (!pmViewQuestions->isEnabled()) return;
   CurrentPage = pnlQuestions->Number();
   EnablePM(pmViewQuestions);
@@ -464,6 +497,7 @@ void TFormMain::mmViewQuestionsClick() {
 }
 
 void TFormMain::mmViewEvaluationClick() {
+  Complete();
   if (!pmViewResults->isEnabled()) return;
   CurrentPage = pnlEvaluation->Number();
   // Storing the question on screen must not count as a change of the test.
@@ -479,6 +513,7 @@ void TFormMain::mmViewEvaluationClick() {
 // --- The test ----------------------------------------------------------------
 
 void TFormMain::mmFileNewClick() {
+  Complete();
   if (!SavedChanges()) return;
   TestReadOnly = false;
   LockTest(false);
@@ -565,7 +600,8 @@ void TFormMain::ListKey(int key) {
     case Qt::Key_Enter: {
       const QList<QTreeWidgetItem*> selected = tvTest->selectedItems();
       // Enter opens the selected test unless it is the one in the editor.
-      if (!selected.isEmpty() && selected.first()->text(0) != info_->edtTestFile->text()) {
+      const QString open = info_ != nullptr ? info_->edtTestFile->text() : QString();
+      if (!selected.isEmpty() && selected.first()->text(0) != open) {
         mmFileOpenClick();
       }
       break;

@@ -36,6 +36,10 @@ class TestList;
 // seven pages), the two menus with their shortcut keys, the enabling rules
 // and the key map. It is the switchboard: the work of the pages and of the
 // test document is handed on to the classes that hold it.
+//
+// Only the intro page is built with the window; the six others are built
+// just after its first frame (BuildDeferred), or at once by any command that
+// needs one of them sooner, which calls Complete() first.
 class TFormMain : public shell::FramelessWindow, private PageHost {
   Q_OBJECT
 
@@ -80,6 +84,7 @@ class TFormMain : public shell::FramelessWindow, private PageHost {
 
  protected:
   void FormShow() override;
+  void BuildDeferred() override;
   bool CloseAllowed() override;
   void edtKeyUpKeyUp(int key, Qt::KeyboardModifiers shift) override;
 
@@ -91,6 +96,9 @@ class TFormMain : public shell::FramelessWindow, private PageHost {
   void BuildPages();
   void BuildMenus();
   void BindControls();
+  void BindDeferredControls();
+  void UpdateLinks();
+  bool pagesBuilt_ = false;  // the pages BuildDeferred makes
 
   void ListKey(int key);
   void PreviousPage();

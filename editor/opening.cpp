@@ -39,6 +39,7 @@ void TFormMain::mmFileOpenClick() {
 
 void TFormMain::LoadTestFromFile(const QString& path) {
   if (!SavedChanges()) return;
+  Complete();  // the test's pages
 
   const core::DecryptResult read =
       core::ReadTestFile(std::filesystem::path(path.toStdU16String()), document_);

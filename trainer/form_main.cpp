@@ -214,6 +214,7 @@ void TFormMain::BuildDeferred() {
     pnlContent->AddPage(page);
   }
   BindDeferredControls();
+  pagesBuilt_ = true;
   UpdateLinks();
 }
 
@@ -374,7 +375,7 @@ void TFormMain::EnablePM(QAction* item) {
 }
 
 void TFormMain::UpdateLinks() {
-  if (!Completed()) return;  // built later with the pages that hold them
+  if (!pagesBuilt_) return;  // built later with the pages that hold them
   lblStartTest->setEnabled(pmStartTest->isEnabled());
   lblStartTest->setVisible(!TestRunning);
   lblContinueTest->setVisible(!lblStartTest->isVisibleTo(pnlInstructions));

@@ -31,6 +31,10 @@ class TestInfoPage;
 // seven pages), the two menus with their shortcut keys, the enabling rules
 // driven by the three run flags, and the key map. Loading, running and
 // evaluating a test are handed on to the classes that hold that work.
+//
+// Only the intro page is built with the window; the six others are built
+// just after its first frame (BuildDeferred), or at once by any command that
+// needs one of them sooner, which calls Complete() first.
 class TFormMain : public shell::FramelessWindow {
   Q_OBJECT
 
@@ -86,7 +90,8 @@ class TFormMain : public shell::FramelessWindow {
   void BuildMenus();
   void BindControls();
   void BindDeferredControls();
-  void UpdateLinks();  // the page links that follow the pop-up items
+  void UpdateLinks();
+  bool pagesBuilt_ = false;  // the pages BuildDeferred makes
 
   void ListKey(int key);
   void PreviousPage();

@@ -112,6 +112,8 @@ class EditorOpeningTest : public QObject {
   void reopeningTheOpenTest();
   void changeQuestion_data();
   void changeQuestion();
+  void hiddenPagesAreBuiltAfterTheFirstFrame();
+  void commandsBeforeTheFirstFrameBuildThePages();
 };
 
 void EditorOpeningTest::ownStampOpensEditable() {
@@ -558,6 +560,75 @@ void EditorOpeningTest::changeQuestion() {
   } else {
     QVERIFY(!fx.window.isVisible());
   }
+}
+
+namespace {
+
+const char* const kHiddenPages[] = {"pnlLicense",      "pnlGuide",     "pnlTestInfo",
+                                    "pnlInstructions", "pnlQuestions", "pnlEvaluation"};
+
+}  // namespace
+
+// The window paints its first frame (title, test list, intro page) before it
+// builds the six pages that frame does not show, then builds them at once,
+// with nothing modified and the save controls off.
+void EditorOpeningTest::hiddenPagesAreBuiltAfterTheFirstFrame() {
+  QTemporaryDir folder;
+  WriteTest(folder.path(), "zemepis.test", MakeTest(3));
+  gui_test::ScriptedDialogs dialogs;
+  gui_test::RecordingBrowser browser;
+  gui_test::FixedClock clock;
+  editor::TFormMain window(shell::Seams{folder.path(), dialogs, browser, clock});
+  QVERIFY(!window.Completed());
+  QVERIFY(window.findChild<QWidget*>("pnlIntro") != nullptr);
+  QCOMPARE(window.findChild<QTreeWidget*>("tvTest")->topLevelItemCount(), 1);
+  for (const char* page : kHiddenPages) QVERIFY2(window.findChild<QWidget*>(page) == nullptr, page);
+
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTRY_VERIFY(window.Completed());
+  for (const char* page : kHiddenPages) QVERIFY2(window.findChild<QWidget*>(page) != nullptr, page);
+  QVERIFY(!Access::Modified(window));
+  for (const char* control : {"lblToTestInfo", "lblFinishTest", "sbSaveTest"})
+    QVERIFY2(!window.findChild<QWidget*>(control)->isEnabled(), control);
+  QCOMPARE(window.findChild<shell::PageArea*>("pnlContent")->VisiblePage()->objectName(), QStringLiteral("pnlIntro"));
+  QVERIFY(dialogs.asked.isEmpty());
+}
+
+// Whatever needs a hidden page before the first frame builds the pages
+// first: opening a test, a new test, and the page commands.
+void EditorOpeningTest::commandsBeforeTheFirstFrameBuildThePages() {
+  QTemporaryDir folder;
+  WriteTest(folder.path(), "zemepis.test", MakeTest(3));
+  gui_test::ScriptedDialogs dialogs;
+  gui_test::RecordingBrowser browser;
+  gui_test::FixedClock clock;
+  const auto page = [](const editor::TFormMain& window) {
+    return window.findChild<shell::PageArea*>("pnlContent")->VisiblePage()->objectName();
+  };
+  {
+    editor::TFormMain window(shell::Seams{folder.path(), dialogs, browser, clock});
+    window.LoadTestFromFile(folder.filePath("zemepis.test"));
+    QVERIFY(window.Completed());
+    QCOMPARE(window.findChild<QLineEdit*>("edtTestName")->text(), QStringLiteral("Zemepis"));
+    QVERIFY(!Access::Modified(window));
+    QVERIFY(Access::TestOpen(window));
+  }
+  {
+    editor::TFormMain window(shell::Seams{folder.path(), dialogs, browser, clock});
+    window.mmFileNewClick();
+    QVERIFY(window.Completed());
+    QCOMPARE(page(window), QStringLiteral("pnlTestInfo"));
+    QVERIFY(!Access::Modified(window));
+  }
+  {
+    editor::TFormMain window(shell::Seams{folder.path(), dialogs, browser, clock});
+    window.mmViewLicenseClick();
+    QVERIFY(window.Completed());
+    QCOMPARE(page(window), QStringLiteral("pnlLicense"));
+    QVERIFY(!window.findChild<QPlainTextEdit*>("memLicense")->toPlainText().isEmpty());
+  }
+  QVERIFY(dialogs.asked.isEmpty());
 }
 
 QTEST_MAIN(EditorOpeningTest)
