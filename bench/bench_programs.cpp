@@ -108,8 +108,23 @@ void StartProgram(benchmark::State& state) {
   }
 }
 
-// Part of the start: the window made (Configure, Initialise and all its
-// controls) but not yet shown.
+// The start as it would be if the window built every page before its first
+// frame (Complete() before show), to compare with the start it makes.
+template <typename Window>
+void StartProgramWithEveryPage(benchmark::State& state) {
+  for (auto _ : state) {
+    auto* made = new Window(shell::Seams{EmptyFolder().path(), dialogs, browser});
+    std::unique_ptr<QWidget> window(made);
+    made->Complete();
+    ShowUntilPainted(*window);
+    state.PauseTiming();
+    Dispose(window);
+    state.ResumeTiming();
+  }
+}
+
+// Part of the start: the window made (Configure, Initialise and the
+// controls of its first frame) but not yet shown.
 template <typename Window>
 void ConstructProgram(benchmark::State& state) {
   for (auto _ : state) {
@@ -278,10 +293,12 @@ int main(int argc, char** argv) {
   add("Listing/std::filesystem", ListingFilesystem);
   add("Start/Brovana window", StartProgram<trainer::TFormMain>);
   add("Start/bare widget, Brovana's size", StartBareWidget<trainer::TFormMain>);
+  add("Start/Brovana window, every page built first", StartProgramWithEveryPage<trainer::TFormMain>);
   add("Start/Brovana window made, not shown", ConstructProgram<trainer::TFormMain>);
   add("Start/Zentavo window", StartProgram<editor::TFormMain>);
   add("Start/Zentavo window made, not shown", ConstructProgram<editor::TFormMain>);
   add("Start/bare widget, Zentavo's size", StartBareWidget<editor::TFormMain>);
+  add("Start/Zentavo window, every page built first", StartProgramWithEveryPage<editor::TFormMain>);
   add("Save/build, encipher, write atomically", SaveWhole);
   add("Save/build and encipher", SaveBuildAndEncipher);
   add("Save/atomic write (QSaveFile)", SaveAtomicWrite);
@@ -301,6 +318,10 @@ int main(int argc, char** argv) {
        "Start/bare widget, Brovana's size", 1.5},
       {"Start: Zentavo to its first frame / bare frameless widget", "Start/Zentavo window",
        "Start/bare widget, Zentavo's size", 1.5},
+      {"Start: Brovana to its first frame / the same with every page built first", "Start/Brovana window",
+       "Start/Brovana window, every page built first"},
+      {"Start: Zentavo to its first frame / the same with every page built first", "Start/Zentavo window",
+       "Start/Zentavo window, every page built first"},
       {"Start, part: Brovana's window made, not shown / bare widget", "Start/Brovana window made, not shown",
        "Start/bare widget, Brovana's size"},
       {"Start, part: Zentavo's window made, not shown / bare widget", "Start/Zentavo window made, not shown",
