@@ -584,8 +584,12 @@ void EditorOpeningTest::hiddenPagesAreBuiltAfterTheFirstFrame() {
   QCOMPARE(window.findChild<QTreeWidget*>("tvTest")->topLevelItemCount(), 1);
   for (const char* page : kHiddenPages) QVERIFY2(window.findChild<QWidget*>(page) == nullptr, page);
 
+  gui_test::FirstFrameWatch watch(window.findChild<QWidget*>("lblApplTitle"),
+                                  [&window] { return window.Completed(); });
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTRY_VERIFY(watch.painted);
+  QVERIFY(!watch.completeInFirstFrame);
   QTRY_VERIFY(window.Completed());
   for (const char* page : kHiddenPages) QVERIFY2(window.findChild<QWidget*>(page) != nullptr, page);
   QVERIFY(!Access::Modified(window));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -57,6 +58,30 @@ class FixedClock final : public shell::Clock {
   QString separator = QStringLiteral(".");
   QDate Today() const override { return today; }
   QString DateSeparator() const override { return separator; }
+};
+
+// Notes, at the first paint of a window's caption (part of its first
+// frame), whether the window was complete by then.
+class FirstFrameWatch final : public QObject {
+ public:
+  FirstFrameWatch(QWidget* caption, std::function<bool()> completed)
+      : completed_(std::move(completed)) {
+    caption->installEventFilter(this);
+  }
+  bool painted = false;
+  bool completeInFirstFrame = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !painted) {
+      painted = true;
+      completeInFirstFrame = completed_();
+    }
+    return false;
+  }
+
+ private:
+  std::function<bool()> completed_;
 };
 
 // A main window built the way main.cpp builds it, but with a temporary tests

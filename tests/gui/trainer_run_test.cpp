@@ -636,8 +636,12 @@ void TrainerRunTest::hiddenPagesAreBuiltAfterTheFirstFrame() {
   QCOMPARE(window.findChild<QTreeWidget*>("tvTest")->topLevelItemCount(), 1);
   for (const char* page : kHiddenPages) QVERIFY2(window.findChild<QWidget*>(page) == nullptr, page);
 
+  gui_test::FirstFrameWatch watch(window.findChild<QWidget*>("lblApplTitle"),
+                                  [&window] { return window.Completed(); });
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTRY_VERIFY(watch.painted);
+  QVERIFY(!watch.completeInFirstFrame);
   QTRY_VERIFY(window.Completed());
   for (const char* page : kHiddenPages) QVERIFY2(window.findChild<QWidget*>(page) != nullptr, page);
   // Built late, the links still follow the pop-up items of the start.
