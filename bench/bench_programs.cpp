@@ -96,26 +96,16 @@ QTemporaryDir& EmptyFolder() {
   return folder;
 }
 
-template <typename Window>
+// The start: the window made and shown up to its first painted frame. With
+// `everyPageFirst`, the window builds every page before that frame
+// (Complete() before show), as it did before it deferred the hidden pages,
+// to compare with the start it makes.
+template <typename Window, bool everyPageFirst = false>
 void StartProgram(benchmark::State& state) {
   for (auto _ : state) {
-    std::unique_ptr<QWidget> window =
-        std::make_unique<Window>(shell::Seams{EmptyFolder().path(), dialogs, browser});
-    ShowUntilPainted(*window);
-    state.PauseTiming();
-    Dispose(window);
-    state.ResumeTiming();
-  }
-}
-
-// The start as it would be if the window built every page before its first
-// frame (Complete() before show), to compare with the start it makes.
-template <typename Window>
-void StartProgramWithEveryPage(benchmark::State& state) {
-  for (auto _ : state) {
-    auto* made = new Window(shell::Seams{EmptyFolder().path(), dialogs, browser});
-    std::unique_ptr<QWidget> window(made);
-    made->Complete();
+    auto made = std::make_unique<Window>(shell::Seams{EmptyFolder().path(), dialogs, browser});
+    if (everyPageFirst) made->Complete();
+    std::unique_ptr<QWidget> window = std::move(made);
     ShowUntilPainted(*window);
     state.PauseTiming();
     Dispose(window);
@@ -293,12 +283,12 @@ int main(int argc, char** argv) {
   add("Listing/std::filesystem", ListingFilesystem);
   add("Start/Brovana window", StartProgram<trainer::TFormMain>);
   add("Start/bare widget, Brovana's size", StartBareWidget<trainer::TFormMain>);
-  add("Start/Brovana window, every page built first", StartProgramWithEveryPage<trainer::TFormMain>);
+  add("Start/Brovana window, every page built first", StartProgram<trainer::TFormMain, true>);
   add("Start/Brovana window made, not shown", ConstructProgram<trainer::TFormMain>);
   add("Start/Zentavo window", StartProgram<editor::TFormMain>);
   add("Start/Zentavo window made, not shown", ConstructProgram<editor::TFormMain>);
   add("Start/bare widget, Zentavo's size", StartBareWidget<editor::TFormMain>);
-  add("Start/Zentavo window, every page built first", StartProgramWithEveryPage<editor::TFormMain>);
+  add("Start/Zentavo window, every page built first", StartProgram<editor::TFormMain, true>);
   add("Save/build, encipher, write atomically", SaveWhole);
   add("Save/build and encipher", SaveBuildAndEncipher);
   add("Save/atomic write (QSaveFile)", SaveAtomicWrite);

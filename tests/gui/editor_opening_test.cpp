@@ -562,13 +562,6 @@ void EditorOpeningTest::changeQuestion() {
   }
 }
 
-namespace {
-
-const char* const kHiddenPages[] = {"pnlLicense",      "pnlGuide",     "pnlTestInfo",
-                                    "pnlInstructions", "pnlQuestions", "pnlEvaluation"};
-
-}  // namespace
-
 // The window paints its first frame (title, test list, intro page) before it
 // builds the six pages that frame does not show, then builds them at once,
 // with nothing modified and the save controls off.
@@ -579,19 +572,9 @@ void EditorOpeningTest::hiddenPagesAreBuiltAfterTheFirstFrame() {
   gui_test::RecordingBrowser browser;
   gui_test::FixedClock clock;
   editor::TFormMain window(shell::Seams{folder.path(), dialogs, browser, clock});
-  QVERIFY(!window.Completed());
-  QVERIFY(window.findChild<QWidget*>("pnlIntro") != nullptr);
   QCOMPARE(window.findChild<QTreeWidget*>("tvTest")->topLevelItemCount(), 1);
-  for (const char* page : kHiddenPages) QVERIFY2(window.findChild<QWidget*>(page) == nullptr, page);
-
-  gui_test::FirstFrameWatch watch(window.findChild<QWidget*>("lblApplTitle"),
-                                  [&window] { return window.Completed(); });
-  window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
-  QTRY_VERIFY(watch.painted);
-  QVERIFY(!watch.completeInFirstFrame);
-  QTRY_VERIFY(window.Completed());
-  for (const char* page : kHiddenPages) QVERIFY2(window.findChild<QWidget*>(page) != nullptr, page);
+  gui_test::ShowAndCheckDeferredPages(window);
+  if (QTest::currentTestFailed()) return;
   QVERIFY(!Access::Modified(window));
   for (const char* control : {"lblToTestInfo", "lblFinishTest", "sbSaveTest"})
     QVERIFY2(!window.findChild<QWidget*>(control)->isEnabled(), control);

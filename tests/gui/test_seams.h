@@ -13,6 +13,7 @@
 #include "shell/browser_opener.h"
 #include "shell/clock.h"
 #include "shell/dialogs.h"
+#include "shell/frameless_window.h"
 #include "shell/seams.h"
 
 namespace gui_test {
@@ -83,6 +84,28 @@ class FirstFrameWatch final : public QObject {
  private:
   std::function<bool()> completed_;
 };
+
+// The six pages each window builds just after its first frame.
+inline const char* const kDeferredPages[] = {"pnlLicense",      "pnlGuide",     "pnlTestInfo",
+                                             "pnlInstructions", "pnlQuestions", "pnlEvaluation"};
+
+// Shows `window`, made but not yet shown, and checks that its first frame
+// (title, test list, intro page) is painted before it builds the deferred
+// pages, and that it builds them just after. A failure is reported through
+// QtTest; the caller returns on QTest::currentTestFailed().
+inline void ShowAndCheckDeferredPages(shell::FramelessWindow& window) {
+  QVERIFY(!window.Completed());
+  QVERIFY(window.findChild<QWidget*>("pnlIntro") != nullptr);
+  for (const char* page : kDeferredPages) QVERIFY2(window.findChild<QWidget*>(page) == nullptr, page);
+
+  FirstFrameWatch watch(window.findChild<QWidget*>("lblApplTitle"), [&window] { return window.Completed(); });
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTRY_VERIFY(watch.painted);
+  QVERIFY(!watch.completeInFirstFrame);
+  QTRY_VERIFY(window.Completed());
+  for (const char* page : kDeferredPages) QVERIFY2(window.findChild<QWidget*>(page) != nullptr, page);
+}
 
 // A main window built the way main.cpp builds it, but with a temporary tests
 // folder, scripted dialogs, a recording browser and a fixed clock; shown,

@@ -615,13 +615,6 @@ void TrainerRunTest::longNameIsFittedIntoTheTitleStrip() {
   QVERIFY(name.startsWith(shown.chopped(4)));
 }
 
-namespace {
-
-const char* const kHiddenPages[] = {"pnlLicense",      "pnlGuide",     "pnlTestInfo",
-                                    "pnlInstructions", "pnlQuestions", "pnlEvaluation"};
-
-}  // namespace
-
 // The window paints its first frame (title, test list, intro page) before it
 // builds the six pages that frame does not show, then builds them at once.
 void TrainerRunTest::hiddenPagesAreBuiltAfterTheFirstFrame() {
@@ -631,19 +624,9 @@ void TrainerRunTest::hiddenPagesAreBuiltAfterTheFirstFrame() {
   gui_test::RecordingBrowser browser;
   gui_test::FixedClock clock;
   trainer::TFormMain window(shell::Seams{folder.path(), dialogs, browser, clock});
-  QVERIFY(!window.Completed());
-  QVERIFY(window.findChild<QWidget*>("pnlIntro") != nullptr);
   QCOMPARE(window.findChild<QTreeWidget*>("tvTest")->topLevelItemCount(), 1);
-  for (const char* page : kHiddenPages) QVERIFY2(window.findChild<QWidget*>(page) == nullptr, page);
-
-  gui_test::FirstFrameWatch watch(window.findChild<QWidget*>("lblApplTitle"),
-                                  [&window] { return window.Completed(); });
-  window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
-  QTRY_VERIFY(watch.painted);
-  QVERIFY(!watch.completeInFirstFrame);
-  QTRY_VERIFY(window.Completed());
-  for (const char* page : kHiddenPages) QVERIFY2(window.findChild<QWidget*>(page) != nullptr, page);
+  gui_test::ShowAndCheckDeferredPages(window);
+  if (QTest::currentTestFailed()) return;
   // Built late, the links still follow the pop-up items of the start.
   QVERIFY(!window.findChild<QWidget*>("lblStartTest")->isEnabled());
   QVERIFY(!window.findChild<QWidget*>("lblToTestInfo")->isEnabled());
