@@ -132,7 +132,9 @@ TestFiles& Files() {
 // information, cap the questions and build the run records.
 void LoadDocument(const fs::path& path) {
   core::TestDocument doc;
-  if (core::ReadTestFile(path, doc) != core::DecryptResult::Ok) std::abort();
+  // The larger files go beyond the programs' bound on a test's size; the
+  // bench reads them to see how loading grows.
+  if (core::ReadTestFile(path, doc, std::size_t{1} << 30) != core::DecryptResult::Ok) std::abort();
   core::ReadAllSections(doc);
   const core::TestInfo info = core::ReadInfo(doc.memTestText, core::FindSection(doc.memTestText, "Info"));
   if (doc.memQuestions.size() > core::kMaxQuestions) doc.memQuestions.resize(core::kMaxQuestions);

@@ -4,6 +4,7 @@
 // writes .test files must use exactly these; changing any of them makes all
 // existing files unreadable. They are described in docs/file-format.md.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -49,5 +50,10 @@ inline constexpr int kMinStoredLineLength = 20;
 
 // Length of both keys in decimal digits.
 inline constexpr int kKeyLength = 20;
+
+// The largest file either program reads as a test: 1 MiB. The largest test
+// the editor can write is about 60 KB (twice that once re-saved as UCS-2), so
+// a longer file cannot be a test; it is refused without being read whole.
+inline constexpr std::size_t kMaxTestFileBytes = std::size_t{1} << 20;
 
 }  // namespace core::file_format

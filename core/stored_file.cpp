@@ -122,10 +122,30 @@ DecryptResult TestDecrypt(TestDocument& doc) {
   return DecryptResult::Ok;
 }
 
-DecryptResult ReadTestFile(const std::filesystem::path& path, TestDocument& doc) {
-  doc.memTestText1.clear();
-  if (std::optional<LineList> lines = LoadTextFile(path)) doc.memTestText1 = std::move(*lines);
-  return TestDecrypt(doc);
+namespace {
+
+DecryptResult DecryptRead(TextLines read, TestDocument& doc) {
+  doc.memTestText.clear();
+  doc.memTestText1 = std::move(read.lines);
+  switch (read.status) {
+    case ReadStatus::Ok:
+      return TestDecrypt(doc);
+    case ReadStatus::Unreadable:
+      return DecryptResult::Unreadable;
+    case ReadStatus::TooLarge:
+      return DecryptResult::TooLarge;
+  }
+  return DecryptResult::Unreadable;
+}
+
+}  // namespace
+
+DecryptResult ReadTestFile(const std::filesystem::path& path, TestDocument& doc, std::size_t limit) {
+  return DecryptRead(LoadTextFile(path, limit), doc);
+}
+
+DecryptResult ReadTestFile(ByteSource& source, TestDocument& doc, std::size_t limit) {
+  return DecryptRead(LoadTextFile(source, limit), doc);
 }
 
 std::string StoredFileBytes(const TestDocument& doc) { return JoinLinesCrLf(doc.memTestText1); }

@@ -3,15 +3,19 @@
 #include <filesystem>
 #include <string>
 
+#include "core/file_format.h"
 #include "core/test_document.h"
+#include "core/text_file.h"
 
 namespace core {
 
 // What checking and deciphering a stored text gave.
 enum class DecryptResult {
-  Ok,       // the file key matched; memTestText holds the plain layout
-  Changed,  // the file key did not match: "Súbor bol zmenený"
-  Empty,    // no non-empty line at all (missing or empty file)
+  Ok,          // the file key matched; memTestText holds the plain layout
+  Changed,     // the file key did not match: "Súbor bol zmenený"
+  Empty,       // no non-empty line at all
+  Unreadable,  // the file is missing, not a plain file, or its read failed
+  TooLarge,    // the file is far longer than any test and was not read whole
 };
 
 inline constexpr std::string_view kVerifyKeyPrefix = "VerifyKey";
@@ -31,9 +35,13 @@ DecryptResult TestDecrypt(TestDocument& doc);
 // The trainer's name for the same routine.
 inline DecryptResult DecryptTest(TestDocument& doc) { return TestDecrypt(doc); }
 
-// Reads a .test file into doc.memTestText1 (emptied first; a missing file
-// leaves it empty) and deciphers it into doc.memTestText.
-DecryptResult ReadTestFile(const std::filesystem::path& path, TestDocument& doc);
+// Reads a .test file of at most `limit` bytes into doc.memTestText1 (emptied
+// first; a file that cannot be read leaves it empty) and deciphers it into
+// doc.memTestText.
+DecryptResult ReadTestFile(const std::filesystem::path& path, TestDocument& doc,
+                           std::size_t limit = file_format::kMaxTestFileBytes);
+DecryptResult ReadTestFile(ByteSource& source, TestDocument& doc,
+                           std::size_t limit = file_format::kMaxTestFileBytes);
 
 // The bytes of a .test file for doc.memTestText1: UTF-8 without a byte-order
 // mark, every line ended by CR LF.

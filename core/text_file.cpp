@@ -3,8 +3,8 @@
 #include <iconv.h>
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <cstdio>
 #include <system_error>
 
 #include "core/text_utils.h"
@@ -103,14 +103,75 @@ DecodedText DecodeText(std::string_view bytes) {
   return {DecodeWindows1250(bytes), TextEncoding::Windows1250};
 }
 
-std::optional<LineList> LoadTextFile(const std::filesystem::path& path) {
+namespace {
+
+// A file opened for reading through the C library, whose reads report
+// failure instead of throwing.
+class FileSource final : public ByteSource {
+ public:
+  explicit FileSource(const std::filesystem::path& path) : file_(std::fopen(path.c_str(), "rb")) {}
+  ~FileSource() override {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+  FileSource(const FileSource&) = delete;
+  FileSource& operator=(const FileSource&) = delete;
+
+  bool IsOpen() const { return file_ != nullptr; }
+
+  std::optional<std::size_t> Read(char* buffer, std::size_t size) override {
+    const std::size_t count = std::fread(buffer, 1, size, file_);
+    if (count == 0 && std::ferror(file_)) return std::nullopt;
+    return count;
+  }
+
+ private:
+  std::FILE* file_;
+};
+
+}  // namespace
+
+ReadBytes ReadAllBytes(ByteSource& source, std::size_t limit) {
+  ReadBytes result;
+  std::size_t size = 0;
+  // One byte beyond the limit tells a file of exactly the limit from a
+  // longer one; the buffer grows as the bytes arrive, so a short file
+  // never costs the limit's memory.
+  const std::size_t wanted = limit < result.bytes.max_size() ? limit + 1 : limit;
+  while (size < wanted) {
+    if (result.bytes.size() == size) result.bytes.resize(std::min(wanted, std::max<std::size_t>(size * 2, 16384)));
+    const std::optional<std::size_t> count = source.Read(result.bytes.data() + size, result.bytes.size() - size);
+    if (!count) return {ReadStatus::Unreadable, {}};
+    if (*count == 0) break;
+    size += *count;
+  }
+  if (size > limit) return {ReadStatus::TooLarge, {}};
+  result.bytes.resize(size);
+  return result;
+}
+
+ReadBytes ReadFileBytes(const std::filesystem::path& path, std::size_t limit) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return std::nullopt;
-  return SplitLines(DecodeText(bytes).text);
+  if (!std::filesystem::is_regular_file(path, error)) return {ReadStatus::Unreadable, {}};
+  FileSource file(path);
+  if (!file.IsOpen()) return {ReadStatus::Unreadable, {}};
+  return ReadAllBytes(file, limit);
+}
+
+namespace {
+
+TextLines SplitRead(ReadBytes read) {
+  if (read.status != ReadStatus::Ok) return {read.status, {}};
+  return {ReadStatus::Ok, SplitLines(DecodeText(read.bytes).text)};
+}
+
+}  // namespace
+
+TextLines LoadTextFile(const std::filesystem::path& path, std::size_t limit) {
+  return SplitRead(ReadFileBytes(path, limit));
+}
+
+TextLines LoadTextFile(ByteSource& source, std::size_t limit) {
+  return SplitRead(ReadAllBytes(source, limit));
 }
 
 }  // namespace core

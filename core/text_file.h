@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,8 +24,47 @@ struct DecodedText {
 // Slovak Windows systems). Bytes that cannot be decoded become U+FFFD.
 DecodedText DecodeText(std::string_view bytes);
 
-// Reads a whole text file and returns its lines, split as a text box splits
-// them. A missing or unreadable file gives nothing.
-std::optional<LineList> LoadTextFile(const std::filesystem::path& path);
+// How reading a file's bytes ended.
+enum class ReadStatus {
+  Ok,
+  Unreadable,  // missing, not a plain file, or a read failed part way
+  TooLarge,    // longer than the limit; only the limit and one byte were read
+};
+
+// Where a file's bytes come from, a piece at a time. A real file's read can
+// fail part way (a failing disk or USB stick, a dropped network share); the
+// tests and the fuzz targets give sources that fail wherever they like.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Reads at most `size` bytes into `buffer`: the number of bytes read, 0 at
+  // the end, or nothing when the read failed.
+  virtual std::optional<std::size_t> Read(char* buffer, std::size_t size) = 0;
+};
+
+// Bytes read whole, or why not. Nothing is kept unless the status is Ok.
+struct ReadBytes {
+  ReadStatus status = ReadStatus::Ok;
+  std::string bytes;
+};
+
+// Reads `source` to its end, refusing it as soon as it holds more than
+// `limit` bytes.
+ReadBytes ReadAllBytes(ByteSource& source, std::size_t limit);
+
+// Reads the file at `path` (a symbolic link is followed) the same way.
+ReadBytes ReadFileBytes(const std::filesystem::path& path, std::size_t limit);
+
+// A text file's lines, split as a text box splits them, or why there are
+// none.
+struct TextLines {
+  ReadStatus status = ReadStatus::Ok;
+  LineList lines;
+};
+
+// Reads a whole text file of at most `limit` bytes, decodes it with
+// DecodeText and splits it into lines.
+TextLines LoadTextFile(const std::filesystem::path& path, std::size_t limit);
+TextLines LoadTextFile(ByteSource& source, std::size_t limit);
 
 }  // namespace core

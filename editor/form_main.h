@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -76,7 +78,7 @@ class TFormMain : public shell::FramelessWindow, private PageHost {
   // Opening a test (opening.cpp): the test selected in the list, or the
   // file at `path`; asks about unsaved changes first.
   void mmFileOpenClick();
-  void LoadTestFromFile(const QString& path);
+  void LoadTestFromFile(const std::filesystem::path& path);
 
   // Saving the test (saving.cpp): builds the plain layout from the pages,
   // enciphers it and writes the file, asking before it replaces one.

@@ -3,7 +3,6 @@
 // and the return to the kind of page last shown.
 
 #include <QAction>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -17,6 +16,7 @@
 #include "editor/info_page.h"
 #include "editor/questions_page.h"
 #include "editor/test_list.h"
+#include "shell/core_bridge.h"
 
 namespace editor {
 
@@ -32,24 +32,19 @@ void PutValue(QLineEdit* field, const std::string& value) {
 }  // namespace
 
 void TFormMain::mmFileOpenClick() {
-  const QString path = testList_->SelectedPath();
-  if (path.isEmpty()) return;
+  const std::filesystem::path path = testList_->SelectedPath();
+  if (path.empty()) return;
   LoadTestFromFile(path);
 }
 
-void TFormMain::LoadTestFromFile(const QString& path) {
+void TFormMain::LoadTestFromFile(const std::filesystem::path& path) {
   if (!SavedChanges()) return;
   Complete();  // the test's pages
 
-  const core::DecryptResult read =
-      core::ReadTestFile(std::filesystem::path(path.toStdU16String()), document_);
+  const core::DecryptResult read = core::ReadTestFile(path, document_);
   if (read != core::DecryptResult::Ok) {
     // The test in the editor stays as it was: pages, lock, title, changes.
-    const QFileInfo file(path);
-    seams_.dialogs.ShowMessage(shell::MessageKind::Warning,
-                               file.isFile() && file.isReadable()
-                                   ? QStringLiteral("Súbor bol zmenený")
-                                   : QStringLiteral("Súbor sa nedá prečítať."));
+    seams_.dialogs.ShowMessage(shell::MessageKind::Warning, shell::ReadFailureText(read));
     return;
   }
 

@@ -20,7 +20,6 @@
 #include "editor/info_page.h"
 #include "editor/questions_page.h"
 #include "editor/test_list.h"
-#include "shell/test_listing.h"
 
 namespace editor {
 
@@ -64,7 +63,7 @@ void TFormMain::mmFileSaveClick() {
 QString TFormMain::TestFilePath() const {
   QString name = info_->edtTestFile->text();
   if (name.isEmpty()) name = QString::fromLatin1(kNewTestFileName);
-  return shell::TestFilePath(testsFolder_, name + QStringLiteral(".test"));
+  return QDir::toNativeSeparators(QDir(testsFolder_).filePath(name + QStringLiteral(".test")));
 }
 
 void TFormMain::BuildTestText() {

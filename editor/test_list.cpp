@@ -31,8 +31,8 @@ QString TestList::DisplayName(const QString& entry) {
 
 void TestList::ShowTestList() {
   tvTest_->clear();
-  for (const QString& entry : flbTests) {
-    tvTest_->addTopLevelItem(new QTreeWidgetItem(QStringList{DisplayName(entry)}));
+  for (const shell::TestFile& entry : flbTests) {
+    tvTest_->addTopLevelItem(new QTreeWidgetItem(QStringList{DisplayName(entry.name)}));
   }
   if (tvTest_->topLevelItemCount() > 0) tvTest_->setCurrentItem(tvTest_->topLevelItem(0));
 }
@@ -42,12 +42,12 @@ void TestList::tvTestMouseEnter() {
   tvTest_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
-QString TestList::SelectedPath() const {
+std::filesystem::path TestList::SelectedPath() const {
   const QList<QTreeWidgetItem*> selected = tvTest_->selectedItems();
-  if (selected.isEmpty()) return QString();
+  if (selected.isEmpty()) return {};
   const int position = tvTest_->indexOfTopLevelItem(selected.first());
-  if (position < 0 || position >= flbTests.size()) return QString();
-  return shell::TestFilePath(folder_, flbTests.at(position));
+  if (position < 0 || position >= flbTests.size()) return {};
+  return flbTests.at(position).path;
 }
 
 bool TestList::ShowWholeText(const QPoint& at, const QPoint& globalAt) {

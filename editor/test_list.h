@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
+#include <filesystem>
+
+#include "shell/test_listing.h"
 
 class QTreeWidget;
 
@@ -27,10 +29,10 @@ class TestList : public QObject {
   // whenever its items do not fit.
   void tvTestMouseEnter();
 
-  const QStringList& Entries() const { return flbTests; }
-  // The path of the selected item's file, or an empty text when no item is
+  const QList<shell::TestFile>& Entries() const { return flbTests; }
+  // The path of the selected item's file, or an empty path when no item is
   // selected.
-  QString SelectedPath() const;
+  std::filesystem::path SelectedPath() const;
 
   // What the list shows for a file name.
   static QString DisplayName(const QString& entry);
@@ -44,7 +46,7 @@ class TestList : public QObject {
   QTreeWidget* tvTest_;
   QWidget* viewport_;  // kept: events reach the filter while the list is being destroyed
   QString folder_;
-  QStringList flbTests;
+  QList<shell::TestFile> flbTests;
 };
 
 }  // namespace editor

@@ -2,14 +2,17 @@
 // file system with ReadTestFile (LoadTextFile's decoding and line splitting,
 // then the key check and deciphering), and, when the key matches, through
 // every reader of the plain layout. The same bytes also go through the
-// decoding in memory, which must give the same lines.
+// decoding in memory, which must give the same lines, and through a reader
+// that fails part way, which must load nothing.
 
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <string_view>
 
 #include "core/stored_file.h"
@@ -44,6 +47,26 @@ class MemoryFile {
   std::string path_;
 };
 
+// The same bytes given in pieces of varying size by a source that fails
+// with a read error at `fail_at` (never, when that is beyond the end).
+class FlakySource final : public core::ByteSource {
+ public:
+  FlakySource(std::string_view bytes, std::size_t fail_at) : bytes_(bytes), fail_at_(fail_at) {}
+  std::optional<std::size_t> Read(char* buffer, std::size_t size) override {
+    if (at_ >= fail_at_ && at_ < bytes_.size()) return std::nullopt;
+    std::size_t count = std::min({size, bytes_.size() - at_, 1 + (at_ * 7919) % 997});
+    if (fail_at_ > at_) count = std::min(count, fail_at_ - at_);
+    std::copy_n(bytes_.data() + at_, count, buffer);
+    at_ += count;
+    return count;
+  }
+
+ private:
+  std::string_view bytes_;
+  std::size_t fail_at_;
+  std::size_t at_ = 0;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -68,6 +91,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Check((result == core::DecryptResult::Empty) == lines.empty(), "Empty result and empty file disagree");
   fuzz::Check((result == core::DecryptResult::Ok) == !doc.memTestText.empty(),
               "the plain layout is filled exactly when the key matched");
+
+  // A read that fails part way loads nothing; one that does not fail reads
+  // what the file gave.
+  const std::size_t fail_at = size == 0 ? 0 : (data[size - 1] * 131u) % (size + size / 4 + 1);
+  FlakySource source(bytes, fail_at);
+  core::TestDocument flaky;
+  const core::DecryptResult flaky_result = core::ReadTestFile(source, flaky);
+  if (fail_at < size) {
+    fuzz::Check(flaky_result == core::DecryptResult::Unreadable, "a failed read was not reported");
+    fuzz::Check(flaky.memTestText1.empty() && flaky.memTestText.empty(), "a failed read loaded lines");
+  } else {
+    fuzz::Check(flaky_result == result && flaky.memTestText == doc.memTestText,
+                "reading in pieces differs from reading the file");
+  }
   if (result != core::DecryptResult::Ok) return 0;
 
   // The first bytes choose the confirmed answers of a run.

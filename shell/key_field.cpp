@@ -1,11 +1,12 @@
 #include "shell/key_field.h"
 
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLineEdit>
 
 namespace shell {
 
-KeyField::KeyField(QWidget* strip, const QPoint& pos, int height) : QObject(strip) {
+KeyField::KeyField(QWidget* strip, const QPoint& pos, int height)
+    : QObject(strip), releases_(new KeyReleaseFilter(this)) {
   field_ = new QLineEdit(strip);
   field_->setObjectName(QStringLiteral("edtKeyUp"));
   field_->setAccessibleName(QStringLiteral("Ovládanie klávesnicou"));
@@ -17,8 +18,13 @@ KeyField::KeyField(QWidget* strip, const QPoint& pos, int height) : QObject(stri
 }
 
 void KeyField::BindKeyUp(QWidget* control) {
-  keyUpControls_.insert(control);
-  control->installEventFilter(this);
+  releases_->Bind(control, [this](int key, Qt::KeyboardModifiers modifiers) {
+    emit keyReleased(key, modifiers);
+  });
+}
+
+void KeyField::BindKeyRelease(QWidget* control, KeyReleaseFilter::Handler handler) {
+  releases_->Bind(control, std::move(handler));
 }
 
 void KeyField::BindFocusHandOff(QWidget* readOnlyBox) {
@@ -35,12 +41,6 @@ void KeyField::TakeFocus() { field_->setFocus(Qt::OtherFocusReason); }
 
 bool KeyField::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::KeyRelease:
-      if (keyUpControls_.contains(watched)) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat()) emit keyReleased(key->key(), key->modifiers());
-      }
-      break;
     case QEvent::FocusIn:
       if (focusHandOffs_.contains(watched)) {
         TakeFocus();

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QSet>
 
+#include "shell/key_release_filter.h"
+
 class QLineEdit;
 class QWidget;
 
@@ -11,9 +13,9 @@ namespace shell {
 // The hidden key field `edtKeyUp`: a zero-width field that holds the focus
 // whenever no editing should happen, so that page and scroll keys reach the
 // window's key handler. It also carries the bindings around it:
-// - key releases in bound controls are passed on through keyReleased (keys
-//   act when they are released; auto-repeated releases are skipped, so a
-//   held key acts once, when it is let go);
+// - key releases in bound controls are passed on through keyReleased, under
+//   the rule of KeyReleaseFilter (a release acts only after its own press in
+//   the same control, with the modifiers held at the press);
 // - read-only boxes hand the focus on to the field when they receive it;
 // - panels hand the focus on to the field when clicked.
 class KeyField : public QObject {
@@ -26,6 +28,8 @@ class KeyField : public QObject {
   QLineEdit* Field() const { return field_; }
 
   void BindKeyUp(QWidget* control);
+  // Binds a control whose key releases have a handler of their own.
+  void BindKeyRelease(QWidget* control, KeyReleaseFilter::Handler handler);
   void BindFocusHandOff(QWidget* readOnlyBox);
   void BindClickHandOff(QWidget* panel);
 
@@ -40,7 +44,7 @@ class KeyField : public QObject {
 
  private:
   QLineEdit* field_;
-  QSet<QObject*> keyUpControls_;
+  KeyReleaseFilter* releases_;
   QSet<QObject*> focusHandOffs_;
   QSet<QObject*> clickHandOffs_;
 };

@@ -14,6 +14,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/file_format.h"
 #include "core/evaluation.h"
 #include "core/question_record.h"
 #include "core/stored_file.h"
@@ -150,9 +151,9 @@ int main(int argc, char* argv[]) {
   for (int i = 2; i < argc; ++i) {
     const fs::path source = argv[i];
     try {
-      std::optional<core::LineList> lines = core::LoadTextFile(source);
-      if (!lines) throw SourceError{0, "cannot read the file"};
-      core::LineList plain = std::move(*lines);
+      core::TextLines read = core::LoadTextFile(source, core::file_format::kMaxTestFileBytes);
+      if (read.status != core::ReadStatus::Ok) throw SourceError{0, "cannot read the file"};
+      core::LineList plain = std::move(read.lines);
       FoldGradeRows(plain, "Norms");
       FoldGradeRows(plain, "Interpretations");
       Check(plain);

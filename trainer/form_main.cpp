@@ -319,7 +319,8 @@ void TFormMain::BindControls() {
 
 void TFormMain::BindDeferredControls() {
   shell::KeyField& keys = Keys();
-  memInstructions->installEventFilter(this);
+  keys.BindKeyRelease(memInstructions,
+                      [this](int key, Qt::KeyboardModifiers) { memInstructionsKeyUp(key); });
   for (QWidget* box : {static_cast<QWidget*>(memLicense), static_cast<QWidget*>(memGuide),
                        static_cast<QWidget*>(memInstructions)}) {
     keys.BindFocusHandOff(box);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -7,6 +9,7 @@
 #include "core/evaluation.h"
 #include "core/test_document.h"
 #include "shell/frameless_window.h"
+#include "shell/test_listing.h"
 #include "shell/seams.h"
 
 class QAction;
@@ -48,7 +51,7 @@ class TFormMain : public shell::FramelessWindow {
   void mmFileOpenClick();
 
   // Loading and checking a test (the full path of its file).
-  void LoadTestFromFile(const QString& fileName);
+  void LoadTestFromFile(const std::filesystem::path& fileName);
 
   // A run: start, one question, confirming, scoring.
   void mmTestStartClick();
@@ -79,7 +82,6 @@ class TFormMain : public shell::FramelessWindow {
   void FormShow() override;
   void BuildDeferred() override;
   void edtKeyUpKeyUp(int key, Qt::KeyboardModifiers shift) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate();
@@ -131,7 +133,7 @@ class TFormMain : public shell::FramelessWindow {
 
   // The folder listing behind the test list: file names in list order and
   // the entry of the selected item (-1 for none).
-  QStringList flbTests;
+  QList<shell::TestFile> flbTests;
   int flbTestsItemIndex = -1;
 
   // Controls.

@@ -2,13 +2,13 @@
 // the pages, the question cap and the run records.
 
 #include <QAction>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
 #include "core/evaluation.h"
 #include "core/stored_file.h"
+#include "shell/core_bridge.h"
 #include "shell/page_frame.h"
 #include "shell/test_list_column.h"
 #include "shell/test_listing.h"
@@ -33,8 +33,8 @@ void TFormMain::ShowTestList() {
   tvTest->clear();
   const QFontMetrics metrics(tvTest->font());
   const int room = tvTest->viewport()->width() - tvTest->indentation();
-  for (const QString& name : flbTests) {
-    auto* item = new QTreeWidgetItem(tvTest, {ListText(name)});
+  for (const shell::TestFile& file : flbTests) {
+    auto* item = new QTreeWidgetItem(tvTest, {ListText(file.name)});
     if (metrics.horizontalAdvance(item->text(0)) > room) item->setToolTip(0, item->text(0));
   }
 }
@@ -50,19 +50,15 @@ void TFormMain::mmFileOpenClick() {
   if (flbTestsItemIndex < 0 || selected.isEmpty()) return;
   const int position = tvTest->indexOfTopLevelItem(selected.first());
   if (position < 0 || position >= flbTests.size()) return;
-  LoadTestFromFile(shell::TestFilePath(testsFolder_, flbTests.at(position)));
+  LoadTestFromFile(flbTests.at(position).path);
 }
 
-void TFormMain::LoadTestFromFile(const QString& fileName) {
+void TFormMain::LoadTestFromFile(const std::filesystem::path& fileName) {
   Complete();  // the test's pages
-  const core::DecryptResult result = core::ReadTestFile(fileName.toStdString(), doc_);
+  const core::DecryptResult result = core::ReadTestFile(fileName, doc_);
   if (result != core::DecryptResult::Ok) {
     // Nothing else changes: the test loaded before stays, with its run.
-    const QFileInfo file(fileName);
-    seams_.dialogs.ShowMessage(shell::MessageKind::Warning,
-                               file.isFile() && file.isReadable()
-                                   ? QStringLiteral("Súbor bol zmenený")
-                                   : QStringLiteral("Súbor sa nedá prečítať."));
+    seams_.dialogs.ShowMessage(shell::MessageKind::Warning, shell::ReadFailureText(result));
     return;
   }
   TestRunning = false;

@@ -50,6 +50,7 @@ QuestionPage::QuestionPage(QWidget* content, QWidget* titleStrip, QWidget* butto
     button->setGeometry(14, buttonY[i] - kTop, 40, 20);
     button->setAccessibleName(QStringLiteral("Odpoveď %1").arg(i + 1));
     button->installEventFilter(this);
+    releases_.Bind(button, [this](int key, Qt::KeyboardModifiers modifiers) { rb1KeyUp(key, modifiers); });
 
     QLabel* answer = shell::MakeLabel(content, QStringLiteral("lblAnswer%1").arg(i + 1), QString(),
                                       shell::MakeFont(shell::kArialNarrow, 16),
@@ -139,11 +140,6 @@ bool QuestionPage::eventFilter(QObject* watched, QEvent* event) {
         const bool ctrlPress = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason &&
                                (QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
         if (!ctrlPress) static_cast<QRadioButton*>(watched)->setChecked(true);
-        break;
-      }
-      case QEvent::KeyRelease: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat()) rb1KeyUp(key->key(), key->modifiers());
         break;
       }
       case QEvent::MouseButtonPress:  // rb4MouseDown: Ctrl + press confirms at once

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/question_record.h"
+#include "shell/key_release_filter.h"
 
 class QLabel;
 class QRadioButton;
@@ -54,6 +55,7 @@ class QuestionPage : public QObject {
   QRadioButton* Button(int answer) const { return buttons_[static_cast<std::size_t>(answer - 1)]; }
 
   std::function<void()> confirm_;
+  shell::KeyReleaseFilter releases_;
   QWidget* pnlQuestionsNavBar;
   QLabel* lblQuestionNum1;
   QLabel* lblQuestionText;

@@ -2,8 +2,6 @@
 // confirming answers and scoring the run.
 
 #include <QAction>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 #include "core/question_record.h"
@@ -63,14 +61,6 @@ void TFormMain::memInstructionsKeyUp(int key) {
   } else if (key == Qt::Key_Left) {
     mmViewTestInfoClick();
   }
-}
-
-bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == memInstructions && event->type() == QEvent::KeyRelease) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (!key->isAutoRepeat()) memInstructionsKeyUp(key->key());
-  }
-  return shell::FramelessWindow::eventFilter(watched, event);
 }
 
 }  // namespace trainer

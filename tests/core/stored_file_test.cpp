@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "core/hash.h"
 #include "core/text_utils.h"
 #include "core/utf8.h"
@@ -198,15 +201,56 @@ TEST(ReadTestFile, ReadsWhatWasWrittenInAnyEncoding) {
   EXPECT_EQ(from_ucs2.memTestText, stored.memTestText);
 }
 
-TEST(ReadTestFile, MissingAndEmptyFilesAreRefused) {
+TEST(ReadTestFile, MissingUnreadableLargeAndEmptyFilesAreRefused) {
   TempDir dir;
   TestDocument doc;
   doc.memTestText1 = {"left from before"};
-  EXPECT_EQ(ReadTestFile(dir.path() / "missing.test", doc), DecryptResult::Empty);
+  doc.memTestText = {"left from before"};
+  EXPECT_EQ(ReadTestFile(dir.path() / "missing.test", doc), DecryptResult::Unreadable);
+  EXPECT_TRUE(doc.memTestText1.empty());
+  EXPECT_TRUE(doc.memTestText.empty());
+  EXPECT_EQ(ReadTestFile(dir.path(), doc), DecryptResult::Unreadable);
+  EXPECT_EQ(ReadTestFile(dir.Write("big.test", std::string(file_format::kMaxTestFileBytes + 1, 'a')), doc),
+            DecryptResult::TooLarge);
   EXPECT_TRUE(doc.memTestText1.empty());
   EXPECT_EQ(ReadTestFile(dir.Write("empty.test", ""), doc), DecryptResult::Empty);
   EXPECT_EQ(ReadTestFile(dir.Write("blank.test", "\r\n\r\n\n"), doc), DecryptResult::Empty);
   EXPECT_EQ(ReadTestFile(dir.Write("junk.test", "not a test\r\n"), doc), DecryptResult::Changed);
+}
+
+// A stored test given a piece at a time by a source that may fail part way.
+class FailingSource final : public ByteSource {
+ public:
+  FailingSource(std::string bytes, std::size_t fail_at) : bytes_(std::move(bytes)), fail_at_(fail_at) {}
+  std::optional<std::size_t> Read(char* buffer, std::size_t size) override {
+    if (at_ >= fail_at_ && at_ < bytes_.size()) return std::nullopt;
+    const std::size_t count = std::min({size, std::size_t{7}, bytes_.size() - at_, fail_at_ - at_});
+    std::copy_n(bytes_.data() + at_, count, buffer);
+    at_ += count;
+    return count;
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t fail_at_;
+  std::size_t at_ = 0;
+};
+
+TEST(ReadTestFile, AReadFailingAnywhereLoadsNothing) {
+  TestDocument stored = SampleStoredDocument();
+  ASSERT_EQ(TestDecrypt(stored), DecryptResult::Ok);
+  const std::string bytes = StoredFileBytes(stored);
+  for (const std::size_t fail_at : {std::size_t{0}, std::size_t{1}, bytes.size() / 2, bytes.size() - 1}) {
+    TestDocument doc;
+    FailingSource source(bytes, fail_at);
+    EXPECT_EQ(ReadTestFile(source, doc), DecryptResult::Unreadable) << fail_at;
+    EXPECT_TRUE(doc.memTestText1.empty()) << fail_at;
+    EXPECT_TRUE(doc.memTestText.empty()) << fail_at;
+  }
+  TestDocument doc;
+  FailingSource whole(bytes, bytes.size());
+  EXPECT_EQ(ReadTestFile(whole, doc), DecryptResult::Ok);
+  EXPECT_EQ(doc.memTestText, stored.memTestText);
 }
 
 }  // namespace

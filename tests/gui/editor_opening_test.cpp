@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "editor_test_helpers.h"
+#include "shell/core_bridge.h"
 
 namespace {
 
@@ -595,7 +596,7 @@ void EditorOpeningTest::commandsBeforeTheFirstFrameBuildThePages() {
   };
   {
     editor::TFormMain window(shell::Seams{folder.path(), dialogs, browser, clock});
-    window.LoadTestFromFile(folder.filePath("zemepis.test"));
+    window.LoadTestFromFile(shell::ToPath(folder.filePath("zemepis.test")));
     QVERIFY(window.Completed());
     QCOMPARE(window.findChild<QLineEdit*>("edtTestName")->text(), QStringLiteral("Zemepis"));
     QVERIFY(!Access::Modified(window));

@@ -71,6 +71,8 @@ class EditorQuestionsTest : public QObject {
   void steppingThroughAllLeavesSavingDisabled();
   void typingThenAltRightStoresAndStaysModified();
   void questionKeys();
+  void altArrowInEitherOrderOfLettingGo_data();
+  void altArrowInEitherOrderOfLettingGo();
   void recordOfAnAnsweredQuestion();
   void answerStyles_data();
   void answerStyles();
@@ -245,6 +247,43 @@ void EditorQuestionsTest::questionKeys() {
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlEvaluation"));
   QCOMPARE(ShownNumber(fx), 1);
   QVERIFY(!Access::Modified(fx.window));
+}
+
+void EditorQuestionsTest::altArrowInEitherOrderOfLettingGo_data() {
+  QTest::addColumn<bool>("altLetGoFirst");
+  QTest::newRow("arrow let go first") << false;
+  QTest::newRow("Alt let go first") << true;
+}
+
+void EditorQuestionsTest::altArrowInEitherOrderOfLettingGo() {
+  QFETCH(bool, altLetGoFirst);
+  Fixture fx;
+  NamedQuestions(fx);
+  QWidget* text = QApplication::focusWidget();
+  const auto altArrow = [&](Qt::Key arrow) {
+    gui_test::PressKey(text, Qt::Key_Alt);
+    gui_test::PressKey(text, arrow, Qt::AltModifier);
+    if (altLetGoFirst) {
+      gui_test::ReleaseKey(text, Qt::Key_Alt, Qt::AltModifier);
+      gui_test::ReleaseKey(text, arrow);
+    } else {
+      gui_test::ReleaseKey(text, arrow, Qt::AltModifier);
+      gui_test::ReleaseKey(text, Qt::Key_Alt, Qt::AltModifier);
+    }
+  };
+  altArrow(Qt::Key_Right);
+  QCOMPARE(ShownNumber(fx), 2);
+  altArrow(Qt::Key_End);
+  QCOMPARE(ShownNumber(fx), 20);
+  altArrow(Qt::Key_Left);
+  QCOMPARE(ShownNumber(fx), 19);
+
+  // An arrow pressed before Alt is an arrow in the text, whenever Alt comes.
+  gui_test::PressKey(text, Qt::Key_Right);
+  gui_test::PressKey(text, Qt::Key_Alt);
+  gui_test::ReleaseKey(text, Qt::Key_Right, Qt::AltModifier);
+  gui_test::ReleaseKey(text, Qt::Key_Alt, Qt::AltModifier);
+  QCOMPARE(ShownNumber(fx), 19);
 }
 
 void EditorQuestionsTest::recordOfAnAnsweredQuestion() {

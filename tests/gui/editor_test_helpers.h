@@ -25,6 +25,7 @@
 #include "editor/questions_page.h"
 #include "editor/test_list.h"
 #include "editor/up_down.h"
+#include "shell/core_bridge.h"
 #include "shell/page_area.h"
 #include "shell/page_frame.h"
 #include "test_seams.h"
@@ -39,7 +40,9 @@ struct TFormMainTestAccess {
   static bool TestOpen(const TFormMain& window) { return window.TestOpen; }
   static core::TestDocument& Document(TFormMain& window) { return window.document_; }
   static core::LineList& Questions(TFormMain& window) { return window.document_.memQuestions; }
-  static QString SelectedTestPath(const TFormMain& window) { return window.testList_->SelectedPath(); }
+  static QString SelectedTestPath(const TFormMain& window) {
+    return shell::PathText(window.testList_->SelectedPath());
+  }
   // Shows the current question from its record, as opening a test does.
   static void ShowCurrentQuestion(TFormMain& window) { window.questions_->edtQuestionNumChange(); }
   // The state an opened locked test leaves.

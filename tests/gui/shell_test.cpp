@@ -13,9 +13,11 @@
 #include "shell/dialogs.h"
 #include "shell/frameless_window.h"
 #include "shell/key_field.h"
+#include "shell/key_release_filter.h"
 #include "shell/menus.h"
 #include "shell/popup_shortcuts.h"
 #include "shell/test_listing.h"
+#include "test_seams.h"
 
 class ShellTest : public QObject {
   Q_OBJECT
@@ -28,6 +30,8 @@ class ShellTest : public QObject {
   void questionBoxButtons_data();
   void questionBoxButtons();
   void keyReleasesActOnceWhenLetGo();
+  void releaseActsOnlyAfterItsOwnPress_data();
+  void releaseActsOnlyAfterItsOwnPress();
   void listsTestFilesOnly();
 };
 
@@ -143,6 +147,74 @@ void ShellTest::questionBoxButtons() {
   QCOMPARE(shell::AnswerOf(*box), answer);
 }
 
+// A sequence of key events, one word each: "+" press, "-" release, "*" an
+// auto-repeated press, "~" an auto-repeated release; then the key ("Alt",
+// "Right", "Return"); then, after "/", the modifiers held ("Alt"); and after
+// "@" the control that gets it ("other"; the bound one when not given).
+// "focus" moves the focus away from the bound control and back.
+void ShellTest::releaseActsOnlyAfterItsOwnPress_data() {
+  QTest::addColumn<QString>("events");
+  // "key/modifiers" per call of the handler. Qt reports a modifier key's own
+  // event with its modifier flipped: Alt's press without Alt held says Alt.
+  QTest::addColumn<QStringList>("acted");
+  QTest::newRow("press and release") << "+Return -Return" << QStringList{"Return/"};
+  QTest::newRow("release alone") << "-Return" << QStringList{};
+  QTest::newRow("press elsewhere, release here")
+      << "+Return@other -Return" << QStringList{};
+  QTest::newRow("one press, two releases") << "+Return -Return -Return" << QStringList{"Return/"};
+  QTest::newRow("Alt let go last") << "+Alt +Right/Alt -Right/Alt -Alt" << QStringList{"Right/Alt", "Alt/Alt"};
+  QTest::newRow("Alt let go first") << "+Alt +Right/Alt -Alt/Alt -Right" << QStringList{"Alt/Alt", "Right/Alt"};
+  QTest::newRow("Alt pressed after the key") << "+Right +Alt/Alt -Right/Alt -Alt" << QStringList{"Right/", "Alt/"};
+  QTest::newRow("held key") << "+Right *Right ~Right *Right ~Right -Right" << QStringList{"Right/"};
+  QTest::newRow("focus lost between") << "+Return focus -Return" << QStringList{};
+  QTest::newRow("focus lost, then a new press") << "+Return focus +Return -Return" << QStringList{"Return/"};
+}
+
+void ShellTest::releaseActsOnlyAfterItsOwnPress() {
+  QFETCH(QString, events);
+  QFETCH(QStringList, acted);
+  QWidget window;
+  auto* bound = new QLineEdit(&window);
+  auto* other = new QLineEdit(&window);
+  other->move(0, 30);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  bound->setFocus();
+
+  shell::KeyReleaseFilter filter;
+  QStringList calls;
+  const QMap<QString, Qt::Key> keys = {{"Alt", Qt::Key_Alt}, {"Right", Qt::Key_Right}, {"Return", Qt::Key_Return}};
+  filter.Bind(bound, [&](int key, Qt::KeyboardModifiers modifiers) {
+    calls.append(keys.key(static_cast<Qt::Key>(key)) + QLatin1Char('/') +
+                 (modifiers.testFlag(Qt::AltModifier) ? QStringLiteral("Alt") : QString()));
+  });
+
+  for (const QString& word : events.split(QLatin1Char(' '))) {
+    if (word == QLatin1String("focus")) {
+      other->setFocus();
+      bound->setFocus();
+      continue;
+    }
+    QString rest = word.mid(1);
+    QWidget* target = bound;
+    if (rest.endsWith(QLatin1String("@other"))) {
+      target = other;
+      rest.chop(6);
+    }
+    const QStringList parts = rest.split(QLatin1Char('/'));
+    const Qt::KeyboardModifiers modifiers = parts.value(1) == QLatin1String("Alt") ? Qt::AltModifier : Qt::NoModifier;
+    const QChar kind = word.front();
+    const bool press = kind == QLatin1Char('+') || kind == QLatin1Char('*');
+    const bool repeat = kind == QLatin1Char('*') || kind == QLatin1Char('~');
+    if (press) {
+      gui_test::PressKey(target, keys.value(parts.value(0)), modifiers, repeat);
+    } else {
+      gui_test::ReleaseKey(target, keys.value(parts.value(0)), modifiers, repeat);
+    }
+  }
+  QCOMPARE(calls, acted);
+}
+
 void ShellTest::keyReleasesActOnceWhenLetGo() {
   QWidget window;
   shell::KeyField keys(&window, QPoint(0, 0), 20);
@@ -180,6 +252,16 @@ void ShellTest::keyReleasesActOnceWhenLetGo() {
   QCOMPARE(QApplication::focusWidget(), keys.Field());
 }
 
+namespace {
+
+QStringList ListedNames(const QString& folder) {
+  QStringList names;
+  for (const shell::TestFile& file : shell::ListTestFiles(folder)) names.append(file.name);
+  return names;
+}
+
+}  // namespace
+
 void ShellTest::listsTestFilesOnly() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
@@ -193,12 +275,12 @@ void ShellTest::listsTestFilesOnly() {
 
   // Any letter case of the extension, plain visible files only, and "č"
   // sorted after "c" as in Slovak.
-  QCOMPARE(shell::ListTestFiles(dir.path()),
+  QCOMPARE(ListedNames(dir.path()),
            QStringList({"A.TEST", "b.test", "c.test", "Čaj.test", "d.test.test"}));
-  QCOMPARE(shell::ListTestFiles(dir.filePath(QStringLiteral("missing"))), QStringList());
-  QCOMPARE(shell::ListTestFiles(QString()), QStringList());
+  QCOMPARE(ListedNames(dir.filePath(QStringLiteral("missing"))), QStringList());
+  QCOMPARE(ListedNames(QString()), QStringList());
   QCOMPARE(shell::TestFilePath(QStringLiteral("/a/Tests"), QStringLiteral("x.test")),
-           QDir::toNativeSeparators(QStringLiteral("/a/Tests/x.test")));
+           std::filesystem::path("/a/Tests/x.test"));
 }
 
 QTEST_MAIN(ShellTest)

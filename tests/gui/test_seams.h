@@ -107,6 +107,19 @@ inline void ShowAndCheckDeferredPages(shell::FramelessWindow& window) {
   for (const char* page : kDeferredPages) QVERIFY2(window.findChild<QWidget*>(page) != nullptr, page);
 }
 
+// A key's press alone, or its release alone, sent to `widget` as the
+// keyboard sends them: a person lets keys go one at a time, in any order, and
+// a release may reach another control than its press (after a message box
+// closed on the press). The press goes through the shortcut check first.
+inline void PressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                     bool autoRepeat = false) {
+  QTest::simulateEvent(widget, true, key, modifiers, QString(), autoRepeat);
+}
+inline void ReleaseKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                       bool autoRepeat = false) {
+  QTest::simulateEvent(widget, false, key, modifiers, QString(), autoRepeat);
+}
+
 // A main window built the way main.cpp builds it, but with a temporary tests
 // folder, scripted dialogs, a recording browser and a fixed clock; shown,
 // active and complete.

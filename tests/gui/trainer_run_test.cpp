@@ -14,6 +14,7 @@
 #include "core/question_record.h"
 #include "core/stored_file.h"
 #include "core/test_document.h"
+#include "shell/core_bridge.h"
 #include "shell/page_area.h"
 #include "shell/page_frame.h"
 #include "test_seams.h"
@@ -529,13 +530,13 @@ void TrainerRunTest::startDuringARunDoesNothingAndRestartsAfter() {
   fx.Key(Qt::Key_Right);
   QCOMPARE(Text(fx, "lblQuestionNum1"), QStringLiteral("2."));
 
-  // Keys released in the instruction view start nothing during a run.
+  // Keys in the instruction view start nothing during a run.
   fx.Key(Qt::Key_F4);
   auto* view = fx.Find<QWidget>("memInstructions");
-  QTest::keyRelease(view, Qt::Key_Return);
-  QTest::keyRelease(view, Qt::Key_Right);
+  QTest::keyClick(view, Qt::Key_Return);
+  QTest::keyClick(view, Qt::Key_Right);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlInstructions"));
-  QTest::keyRelease(view, Qt::Key_Left);
+  QTest::keyClick(view, Qt::Key_Left);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlTestInfo"));
 }
 
@@ -549,7 +550,7 @@ void TrainerRunTest::startLinkAndInstructionKeysStartARun() {
   Answer(fx, 1);
   Answer(fx, 2);
   fx.Key(Qt::Key_F4);
-  QTest::keyRelease(fx.Find<QWidget>("memInstructions"), Qt::Key_Return);
+  QTest::keyClick(fx.Find<QWidget>("memInstructions"), Qt::Key_Return);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlQuestions"));
   QCOMPARE(Text(fx, "lblQuestionNum1"), QStringLiteral("1."));
 }
@@ -644,7 +645,7 @@ void TrainerRunTest::testOpenedBeforeTheFirstFrameBuildsItsPages() {
   gui_test::FixedClock clock;
   {
     trainer::TFormMain window(shell::Seams{folder.path(), dialogs, browser, clock});
-    window.LoadTestFromFile(folder.filePath("zemepis.test"));
+    window.LoadTestFromFile(shell::ToPath(folder.filePath("zemepis.test")));
     QVERIFY(window.Completed());
     QVERIFY(dialogs.asked.isEmpty());
     QCOMPARE(window.findChild<QLabel*>("lblTestName1")->text(), QStringLiteral("Zemepis"));
