@@ -20,6 +20,7 @@
 #include "editor/info_page.h"
 #include "editor/questions_page.h"
 #include "editor/test_list.h"
+#include "shell/save_failure.h"
 
 namespace editor {
 
@@ -120,8 +121,9 @@ bool TFormMain::WriteTestFile(const QString& path) {
   // commit would forget the reason of an earlier failure.
   written = written && file.flush() && file.error() == QFileDevice::NoError && file.commit();
   if (!written) {
-    const QString error = file.errorString();
-    seams_.dialogs.ShowError(error.isEmpty() ? QStringLiteral("Súbor sa nedá zapísať.") : error);
+    // The cause in Slovak, then the system's own words for it.
+    const shell::SaveFailure cause = shell::DiagnoseSaveFailure(path, static_cast<qint64>(bytes.size()));
+    seams_.dialogs.ShowError(shell::SaveFailureText(cause, file.errorString()));
   }
   return written;
 }

@@ -86,6 +86,8 @@ class EditorSavingTest : public QObject {
   void failedWriteKeepsEverything_data();
   void failedWriteKeepsEverything();
   void recordSeparatorsInTexts();
+  void closeAfterAFailedSaveAsksOnce_data();
+  void closeAfterAFailedSaveAsksOnce();
 };
 
 void EditorSavingTest::layoutFromThePages() {
@@ -411,8 +413,11 @@ void EditorSavingTest::failedWriteKeepsEverything() {
   QVERIFY(!fx.dialogs.asked.isEmpty());
   const auto& error = fx.dialogs.asked.last();
   QCOMPARE(error.kind, Kind::Error);
-  QVERIFY(!error.text.isEmpty());
-  if (!simulated.isEmpty()) QCOMPARE(error.text, simulated);
+  // The cause in Slovak first, then the system's own text.
+  QVERIFY2(error.text.startsWith(blocked ? QStringLiteral("Test sa nedá uložiť: namiesto priečinka Tests je tam súbor.\n")
+                                         : QStringLiteral("Test sa nedá uložiť")),
+           qPrintable(error.text));
+  if (!simulated.isEmpty()) QVERIFY2(error.text.endsWith(QLatin1Char('\n') + simulated), qPrintable(error.text));
 
   // The old file as it was, no temporary file left, the test still changed
   // and on the same page.
@@ -439,6 +444,47 @@ void EditorSavingTest::failedWriteKeepsEverything() {
   const QStringList saved = PlainLines(path);
   QCOMPARE(saved.value(blocked ? 6 : 7),
            blocked ? QStringLiteral("Name=Test") : QStringLiteral("Description=Pohoria a rieky a moria"));
+}
+
+void EditorSavingTest::closeAfterAFailedSaveAsksOnce_data() {
+  QTest::addColumn<bool>("altLetGoFirst");
+  QTest::newRow("F4 let go first") << false;
+  QTest::newRow("Alt let go first") << true;
+}
+
+void EditorSavingTest::closeAfterAFailedSaveAsksOnce() {
+  QFETCH(bool, altLetGoFirst);
+  // A file stands where the tests folder should be: every save fails.
+  Fixture fx([](const QString& folder) {
+    QVERIFY(QDir(folder).removeRecursively());
+    WriteBytes(folder, "kein Ordner");
+  });
+  QVERIFY(fx.ready);
+  auto cleanup = qScopeGuard([&] { QFile::remove(fx.folder.path()); });
+  NamedNewTest(fx);
+  Save(fx);
+  QCOMPARE(fx.dialogs.asked.size(), 1);
+  QCOMPARE(fx.dialogs.asked.last().kind, Kind::Error);
+  fx.dialogs.asked.clear();
+
+  // Alt+F4, as a person presses and lets go of it; "Zrušiť" cancels the
+  // close, once, and the test stays with its changes.
+  QWidget* focus = QApplication::focusWidget();
+  fx.dialogs.answers = {Answer::Cancel};
+  gui_test::PressKey(focus, Qt::Key_Alt);
+  gui_test::PressKey(focus, Qt::Key_F4, Qt::AltModifier);
+  if (altLetGoFirst) {
+    gui_test::ReleaseKey(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+    gui_test::ReleaseKey(QApplication::focusWidget(), Qt::Key_F4);
+  } else {
+    gui_test::ReleaseKey(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+    gui_test::ReleaseKey(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+  }
+  QCOMPARE(fx.dialogs.asked.size(), 1);
+  QCOMPARE(fx.dialogs.asked.first().kind, Kind::YesNoCancel);
+  QCOMPARE(fx.dialogs.unanswered, 0);
+  QVERIFY(fx.window.isVisible());
+  QVERIFY(Access::Modified(fx.window));
 }
 
 void EditorSavingTest::recordSeparatorsInTexts() {

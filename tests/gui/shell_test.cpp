@@ -16,6 +16,7 @@
 #include "shell/key_release_filter.h"
 #include "shell/menus.h"
 #include "shell/popup_shortcuts.h"
+#include "shell/save_failure.h"
 #include "shell/test_listing.h"
 #include "test_seams.h"
 
@@ -33,6 +34,8 @@ class ShellTest : public QObject {
   void releaseActsOnlyAfterItsOwnPress_data();
   void releaseActsOnlyAfterItsOwnPress();
   void listsTestFilesOnly();
+  void saveFailureCauses();
+  void saveFailureTexts();
 };
 
 void ShellTest::roundedOutline_data() {
@@ -281,6 +284,51 @@ void ShellTest::listsTestFilesOnly() {
   QCOMPARE(ListedNames(QString()), QStringList());
   QCOMPARE(shell::TestFilePath(QStringLiteral("/a/Tests"), QStringLiteral("x.test")),
            std::filesystem::path("/a/Tests/x.test"));
+}
+
+void ShellTest::saveFailureCauses() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString folder = dir.path();
+  QFile file(dir.filePath(QStringLiteral("subor")));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  using shell::SaveFailure;
+  const struct {
+    QString path;
+    qint64 bytes;
+    SaveFailure cause;
+  } cases[] = {
+      {folder + QStringLiteral("/Tests/a.test"), 100, SaveFailure::FolderMissing},
+      {folder + QStringLiteral("/subor/a.test"), 100, SaveFailure::NotAFolder},
+      {folder + QStringLiteral("/subor/Tests/a.test"), 100, SaveFailure::NotAFolder},
+      {folder + QStringLiteral("/a.test"), 100, SaveFailure::Other},
+      {folder + QStringLiteral("/a.test"), qint64{1} << 60, SaveFailure::DiskFull},
+  };
+  for (const auto& c : cases) QCOMPARE(shell::DiagnoseSaveFailure(c.path, c.bytes), c.cause);
+}
+
+void ShellTest::saveFailureTexts() {
+  using shell::SaveFailure;
+  const struct {
+    SaveFailure cause;
+    const char* says;
+  } cases[] = {
+      {SaveFailure::NoPermission, "nemáš povolené zapisovať"},
+      {SaveFailure::DiskFull, "na disku nie je dosť miesta"},
+      {SaveFailure::FolderMissing, "priečinok Tests neexistuje"},
+      {SaveFailure::NotAFolder, "namiesto priečinka Tests je tam súbor"},
+      {SaveFailure::ReadOnlyFileSystem, "disk je len na čítanie"},
+      {SaveFailure::Other, "Test sa nedá uložiť."},
+  };
+  for (const auto& c : cases) {
+    const QStringList lines = shell::SaveFailureText(c.cause, QStringLiteral("No space left on device")).split('\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.first().startsWith(QStringLiteral("Test sa nedá uložiť")), qPrintable(lines.first()));
+    QVERIFY2(lines.first().contains(QString::fromUtf8(c.says)), c.says);
+    QCOMPARE(lines.last(), QStringLiteral("No space left on device"));
+  }
+  QCOMPARE(shell::SaveFailureText(SaveFailure::Other, QString()), QStringLiteral("Test sa nedá uložiť."));
 }
 
 QTEST_MAIN(ShellTest)
