@@ -8,20 +8,13 @@
 
 #include "core/test_document.h"
 #include "editor/page_host.h"
-#include "shell/frameless_window.h"
-#include "shell/seams.h"
+#include "shell/program_window.h"
 
 class QAction;
-class QMenu;
-class QPlainTextEdit;
 class QSaveFile;
-class QTreeWidget;
 
 namespace shell {
-class GuideView;
 class LinkLabel;
-class PageArea;
-class PageFrame;
 class PictureButton;
 class PopupShortcuts;
 class TestListColumn;
@@ -42,7 +35,7 @@ class TestList;
 // Only the intro page is built with the window; the six others are built
 // just after its first frame (BuildDeferred), or at once by any command that
 // needs one of them sooner, which calls Complete() first.
-class TFormMain : public shell::FramelessWindow, private PageHost {
+class TFormMain : public shell::ProgramWindow, private PageHost {
   Q_OBJECT
 
  public:
@@ -59,13 +52,10 @@ class TFormMain : public shell::FramelessWindow, private PageHost {
   void mmViewEvaluationClick();
 
   void mmFileExitClick();
-  void mmToWebClick();
-  void memEnter();
 
   // Enables the commands by the state; `item` is the pop-up item of the page
   // about to be shown, which is disabled, or null.
-  void EnablePM(QAction* item);
-  void ShowPanel(shell::PageFrame* page);
+  void EnablePM(QAction* item) override;
   void FormCloseQuery(bool& CanClose);
 
   // The new-test command: every page gets the contents of a fresh test.
@@ -77,7 +67,7 @@ class TFormMain : public shell::FramelessWindow, private PageHost {
 
   // Opening a test (opening.cpp): the test selected in the list, or the
   // file at `path`; asks about unsaved changes first.
-  void mmFileOpenClick();
+  void mmFileOpenClick() override;
   void LoadTestFromFile(const std::filesystem::path& path);
 
   // Saving the test (saving.cpp): builds the plain layout from the pages,
@@ -88,25 +78,17 @@ class TFormMain : public shell::FramelessWindow, private PageHost {
   void FormShow() override;
   void BuildDeferred() override;
   bool CloseAllowed() override;
-  void edtKeyUpKeyUp(int key, Qt::KeyboardModifiers shift) override;
+  QString OpenTestName() const override;
+  void ProgramKey(int key, Qt::KeyboardModifiers modifiers, bool inKeyField) override;
 
  private:
-  void FormCreate();
-  void Configure();
-  void Initialise();
   void BuildLayout();
-  void BuildPages();
   void BuildMenus();
-  void BindControls();
   void BindDeferredControls();
   void UpdateLinks();
   bool pagesBuilt_ = false;  // the pages BuildDeferred makes
 
-  void ListKey(int key);
-  void PreviousPage();
-  void NextPage();
   void QuestionKey(int key);
-  bool PageShown(const shell::PageFrame* page) const;
 
   // The page state the pages share with the window.
   bool IsModified() const override { return Modified; }
@@ -120,16 +102,7 @@ class TFormMain : public shell::FramelessWindow, private PageHost {
 
   // Hand-offs to the pages.
   void ShowTestList();
-  void tvTestMouseEnter();
   void SaveQuestion();
-  void sbFirstQuestionClick();
-  void sbPriorQuestionClick();
-  void sbNextQuestionClick();
-  void sbLastQuestionClick();
-  void FocusQuestionText();
-  void FocusGradeEditor();
-
-  void memGuideDblClick();  // home page line or contents entry of the guide
 
   // Opening: every page filled from memTestText.
   void ShowTest();
@@ -151,37 +124,21 @@ class TFormMain : public shell::FramelessWindow, private PageHost {
   void BuildTestText();
   bool WriteTestFile(const QString& path);
 
-  shell::Seams seams_;
-  QString testsFolder_;
-
   // Window state.
-  int CurrentPage = 0;
   bool TestOpen = false;
   bool Modified = false;
   bool TestReadOnly = false;
-  QString changeTitle_;
-  QString changeQuestion_;
-  QString changeYes_;
-  QString changeNo_;
-  QString changeCancel_;
+  const QString changeTitle_ = QStringLiteral("Zmeny v teste");
+  const QString changeQuestion_ = QStringLiteral("Chceš zapísať zmeny v teste?");
 
   // Controls.
   shell::TestListColumn* pnlNavigation = nullptr;
-  QTreeWidget* tvTest = nullptr;
   shell::PictureButton* sbNewTest = nullptr;
   shell::PictureButton* sbSaveTest = nullptr;
-  shell::PageArea* pnlContent = nullptr;
-  shell::PageFrame* pnlLicense = nullptr;
-  shell::PageFrame* pnlIntro = nullptr;
-  shell::PageFrame* pnlGuide = nullptr;
   shell::PageFrame* pnlTestInfo = nullptr;
   shell::PageFrame* pnlInstructions = nullptr;
   shell::PageFrame* pnlQuestions = nullptr;
   shell::PageFrame* pnlEvaluation = nullptr;
-  QPlainTextEdit* memLicense = nullptr;
-  QPlainTextEdit* memShortGuide = nullptr;
-  shell::GuideView* memGuide = nullptr;
-  shell::LinkLabel* lblToWeb = nullptr;
   shell::LinkLabel* lblToTestInfo = nullptr;
   shell::LinkLabel* lblFinishTest = nullptr;
   std::unique_ptr<InfoPage> info_;

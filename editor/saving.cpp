@@ -57,14 +57,14 @@ void TFormMain::mmFileSaveClick() {
   Modified = false;
   testList_->ListFolder();
   ShowTestList();
-  ShowPanel(pnlIntro);
+  ShowPanel(Page(shell::kIntroPage));
   EnablePM(pmFileSave);
 }
 
 QString TFormMain::TestFilePath() const {
   QString name = info_->edtTestFile->text();
   if (name.isEmpty()) name = QString::fromLatin1(kNewTestFileName);
-  return QDir::toNativeSeparators(QDir(testsFolder_).filePath(name + QStringLiteral(".test")));
+  return QDir::toNativeSeparators(QDir(seams_.testsFolder).filePath(name + QStringLiteral(".test")));
 }
 
 void TFormMain::BuildTestText() {

@@ -44,4 +44,30 @@ QAction* AddSeparator(QMenu* menu, const QString& name) {
   return separator;
 }
 
+namespace {
+
+void Connect(QAction* item, const MenuItem& spec) {
+  if (spec.command) QObject::connect(item, &QAction::triggered, item, [command = spec.command] { command(); });
+  if (spec.keep != nullptr) *spec.keep = item;
+}
+
+}  // namespace
+
+void BuildMenus(QWidget* window, const QList<HiddenMenu>& mainMenus, QMenu* popup,
+                const QList<MenuItem>& popupItems) {
+  for (const HiddenMenu& spec : mainMenus) {
+    QMenu* menu = AddHiddenMenu(window, spec.name, spec.title);
+    for (const MenuItem& item : spec.items) {
+      Connect(item.caption.isEmpty() ? AddSeparator(menu, item.name)
+                                     : AddMainMenuItem(window, menu, item.name, item.caption, item.keys),
+              item);
+    }
+  }
+  for (const MenuItem& item : popupItems) {
+    Connect(item.caption.isEmpty() ? AddSeparator(popup, item.name)
+                                   : AddPopupItem(popup, item.name, item.caption, item.keys),
+            item);
+  }
+}
+
 }  // namespace shell

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QList>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -23,5 +25,28 @@ QAction* AddPopupItem(QMenu* popup, const QString& name, const QString& caption,
                       const QKeySequence& keys = QKeySequence());
 
 QAction* AddSeparator(QMenu* menu, const QString& name);
+
+// One item of a menu table. An item without a caption is a separator; an
+// item without a command does nothing when chosen. `keep`, when given,
+// receives the item, for the enabling rules.
+struct MenuItem {
+  QString name;
+  QString caption;
+  QKeySequence keys;
+  std::function<void()> command;
+  QAction** keep = nullptr;
+};
+
+// A hidden main menu and its items.
+struct HiddenMenu {
+  QString name;
+  QString title;
+  QList<MenuItem> items;
+};
+
+// Builds the hidden main menus of `window` and the items of its pop-up
+// menu from their tables, in the order given.
+void BuildMenus(QWidget* window, const QList<HiddenMenu>& mainMenus, QMenu* popup,
+                const QList<MenuItem>& popupItems);
 
 }  // namespace shell

@@ -1,23 +1,16 @@
 #include "trainer/form_main.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
-#include "shell/guide_navigation.h"
-#include "shell/intro_page.h"
 #include "shell/key_field.h"
 #include "shell/link_label.h"
 #include "shell/look.h"
 #include "shell/menus.h"
 #include "shell/page_area.h"
-#include "shell/page_frame.h"
 #include "shell/test_list_column.h"
-#include "shell/text_box.h"
 #include "shell/text_keys.h"
 #include "trainer/info_page.h"
 #include "trainer/question_page.h"
@@ -51,37 +44,19 @@ const shell::PageLook kPageLook{QColor(201, 218, 216), QPoint(8, 4)};
 }  // namespace
 
 TFormMain::TFormMain(const shell::Seams& seams, QWidget* parent)
-    : shell::FramelessWindow(TrainerLook(), parent), seams_(seams) {
+    : shell::ProgramWindow(TrainerLook(), kPageLook, seams, parent) {
   BuildLayout();
-  BuildPages();
   BuildMenus();
-  BindControls();
-  FormCreate();
+  // Configure: outline, fixed texts, start flags.
+  DefaultInstructions = QStringLiteral("Pre každú otázky vyberte zo štyroch ponúkaných odpovedí tú správnu.");
+  MakeOutline();
+  // Initialise: the title strip and the test list.
+  TestNameTitle()->setText(QString());
+  pmViewIntro->setEnabled(false);
+  ShowTestList();
 }
 
 TFormMain::~TFormMain() = default;
-
-void TFormMain::FormCreate() {
-  Configure();
-  Initialise();
-}
-
-void TFormMain::Configure() {
-  DefaultInstructions =
-      QStringLiteral("Pre každú otázky vyberte zo štyroch ponúkaných odpovedí tú správnu.");
-  TestValid = false;
-  TestRunning = false;
-  TestEvaluated = false;
-  MakeOutline();
-}
-
-void TFormMain::Initialise() {
-  TestNameTitle()->setText(QString());
-  pmViewIntro->setEnabled(false);
-  // The folder listing of the test list points here once the list is built.
-  testsFolder_ = seams_.testsFolder;
-  ShowTestList();
-}
 
 void TFormMain::BuildLayout() {
   QWidget* body = Body();
@@ -94,24 +69,17 @@ void TFormMain::BuildLayout() {
   column.handPointer = true;
   pnlNavigator = new shell::TestListColumn(column, body);
   pnlNavigator->setGeometry(0, kTitleHeight, 180, body->height() - kTitleHeight);
-  tvTest = pnlNavigator->List();
+  SetTestList(pnlNavigator->List());
+  connect(tvTest, &QTreeWidget::itemSelectionChanged, this, &TFormMain::tvTestChange);
+  connect(tvTest, &QTreeWidget::itemDoubleClicked, this, &TFormMain::mmFileOpenClick);
+  Keys().BindClickHandOff(pnlNavigator->TitlePanel());
 
-  pnlContent = new shell::PageArea(body);
-  pnlContent->setGeometry(182, kTitleHeight, shell::PageFrame::kPageWidth,
-                          body->height() - kTitleHeight);
-}
-
-// The intro page is all the first frame shows of the page area; the other
-// pages are built by BuildDeferred.
-void TFormMain::BuildPages() {
-  using shell::LinkLabel;
-  using shell::PageFrame;
-  auto link = [this](LinkLabel* label, void (TFormMain::*command)()) {
-    connect(label, &LinkLabel::clicked, this, command);
-    return label;
-  };
-
-  pnlIntro = new PageFrame(1, QStringLiteral("Intro"), kPageLook, pnlContent);
+  PlacePageArea(body, QRect(182, kTitleHeight, shell::PageFrame::kPageWidth, body->height() - kTitleHeight));
+  // The intro page is all the first frame shows of the page area; the other
+  // pages are built by BuildDeferred.
+  AddPage({shell::kIntroPage, QStringLiteral("Intro"), QString(), [this] { mmViewIntroClick(); },
+           {{QStringLiteral("lblToLicense"), QStringLiteral("◄ Licencia"), [this] { mmViewLicenseClick(); }}},
+           {{QStringLiteral("lblToGuide"), QStringLiteral("Príručka ►"), [this] { mmViewGuideClick(); }}}});
   shell::IntroLook intro;
   intro.logoResource = QStringLiteral(":/art/brovana_logo.svg");
   intro.programName = QStringLiteral("Brovana");
@@ -120,214 +88,130 @@ void TFormMain::BuildPages() {
   intro.descriptionPixels = 15;
   intro.quickGuideLabelName = QStringLiteral("lblApplQuickGuide");
   intro.shortGuideResource = QStringLiteral(":/texts/brovana_short_guide.txt");
-  const shell::IntroWidgets introWidgets = shell::BuildIntroContent(pnlIntro->Content(), intro);
-  lblToWeb = link(introWidgets.toWeb, &TFormMain::mmToWebClick);
-  memShortGuide = introWidgets.shortGuide;
-  link(pnlIntro->AddLeftLink(QStringLiteral("lblToLicense"), QStringLiteral("◄ Licencia")),
-       &TFormMain::mmViewLicenseClick);
-  link(pnlIntro->AddRightLink(QStringLiteral("lblToGuide"), QStringLiteral("Príručka ►")),
-       &TFormMain::mmViewGuideClick);
-
-  pnlContent->AddPage(pnlIntro);
+  BuildIntroContent(intro);
 }
 
 void TFormMain::BuildDeferred() {
-  using shell::LinkLabel;
-  using shell::PageFrame;
-  auto link = [this](LinkLabel* label, void (TFormMain::*command)()) {
-    connect(label, &LinkLabel::clicked, this, command);
-    return label;
+  using shell::PageSpec;
+  const auto command = [this](void (TFormMain::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+  const QList<PageSpec> pages = {
+      {shell::kLicensePage, QStringLiteral("License"), QStringLiteral("Podmienky použitia"),
+       command(&TFormMain::mmViewLicenseClick), {},
+       {{QStringLiteral("lblToIntro"), QStringLiteral("Na úvod ►"), command(&TFormMain::mmViewIntroClick)}}},
+      {shell::kGuidePage, QStringLiteral("Guide"), QStringLiteral("Príručka k programu \"Brovana\""),
+       command(&TFormMain::mmViewGuideClick),
+       {{QStringLiteral("lblBackToIntro"), QStringLiteral("◄ Na úvod"), command(&TFormMain::mmViewIntroClick)}},
+       {{QStringLiteral("lblToTestInfo"), QStringLiteral("Informácie o teste ►"),
+         command(&TFormMain::mmViewTestInfoClick), &lblToTestInfo}}},
+      {shell::kTestInfoPage, QStringLiteral("TestInfo"), QStringLiteral("Informácie o teste"),
+       command(&TFormMain::mmViewTestInfoClick),
+       {{QStringLiteral("lblBackToGuide"), QStringLiteral("◄ Príručka"), command(&TFormMain::mmViewGuideClick)}},
+       {{QStringLiteral("lblToInstructions"), QStringLiteral("Pokyny pre test ►"),
+         command(&TFormMain::mmViewInstructionsClick)}}},
+      // Two links share the place at the right; EnablePM shows one at a time.
+      // → starts a run, or goes back to the one in progress.
+      {shell::kInstructionsPage, QStringLiteral("Instructions"), QStringLiteral("Pokyny pre test"),
+       command(&TFormMain::mmViewInstructionsClick),
+       {{QStringLiteral("lblBackToTestInfo"), QStringLiteral("◄ Informácie o teste"),
+         command(&TFormMain::mmViewTestInfoClick)}},
+       {{QStringLiteral("lblStartTest"), QStringLiteral("Štart ►"), command(&TFormMain::mmTestStartClick),
+         &lblStartTest},
+        {QStringLiteral("lblContinueTest"), QStringLiteral("Test ►"), command(&TFormMain::mmViewQuestionsClick),
+         &lblContinueTest}},
+       [this] { session_.TestRunning ? mmViewQuestionsClick() : mmTestStartClick(); }},
+      // → confirms the answer; the page never shows its left link.
+      {shell::kQuestionsPage, QStringLiteral("Questions"), QStringLiteral("Testy"),
+       command(&TFormMain::mmViewQuestionsClick),
+       {{QStringLiteral("lblBackToInstructions"), QStringLiteral("◄ TestInfo"),
+         command(&TFormMain::mmViewInstructionsClick), &lblBackToInstructions}},
+       {{QStringLiteral("lblNextQuestion"), QStringLiteral("Ďalej ►"), command(&TFormMain::mmTestNextQuestionClick)}},
+       command(&TFormMain::mmTestNextQuestionClick)},
+      {shell::kEvaluationPage, QStringLiteral("Evaluation"), QStringLiteral("Výsledky"),
+       command(&TFormMain::mmViewResultsClick), {},
+       {{QStringLiteral("lblStartTest1"), QStringLiteral("● Znova ●"), command(&TFormMain::mmTestStartClick)}},
+       command(&TFormMain::mmTestStartClick)},
   };
-
-  pnlLicense = new PageFrame(0, QStringLiteral("License"), kPageLook, pnlContent);
-  pnlLicense->AddTitleStrip(QStringLiteral("Podmienky použitia"));
-  memLicense = shell::MakeReadOnlyBox(pnlLicense->Content(), QStringLiteral("memLicense"),
-                                      shell::MakeFont(shell::kCourierNew, 15), shell::Wrap::None);
-  shell::FillWith(pnlLicense->Content(), memLicense, QMargins(8, 4, 0, 0));
-  shell::LoadResourceText(memLicense, QStringLiteral(":/texts/license.txt"));
-  pnlLicense->TitleLabel()->setBuddy(memLicense);
-  link(pnlLicense->AddRightLink(QStringLiteral("lblToIntro"), QStringLiteral("Na úvod ►")),
-       &TFormMain::mmViewIntroClick);
-
-  pnlGuide = new PageFrame(2, QStringLiteral("Guide"), kPageLook, pnlContent);
-  pnlGuide->AddTitleStrip(QStringLiteral("Príručka k programu \"Brovana\""));
-  memGuide = new shell::GuideView(pnlGuide->Content(), shell::MakeFont(shell::kCourierNew, 13));
-  shell::FillWith(pnlGuide->Content(), memGuide, QMargins(8, 4, 0, 0));
-  shell::LoadResourceText(memGuide, QStringLiteral(":/texts/brovana_guide.txt"));
-  connect(memGuide, &shell::GuideView::doubleClicked, this, &TFormMain::memGuideDblClick);
-  pnlGuide->TitleLabel()->setBuddy(memGuide);
-  link(pnlGuide->AddLeftLink(QStringLiteral("lblBackToIntro"), QStringLiteral("◄ Na úvod")),
-       &TFormMain::mmViewIntroClick);
-  lblToTestInfo = link(pnlGuide->AddRightLink(QStringLiteral("lblToTestInfo"),
-                                              QStringLiteral("Informácie o teste ►")),
-                       &TFormMain::mmViewTestInfoClick);
+  for (const PageSpec& page : pages) AddPage(page);
+  pnlTestInfo = Page(shell::kTestInfoPage);
+  pnlInstructions = Page(shell::kInstructionsPage);
+  pnlQuestions = Page(shell::kQuestionsPage);
+  pnlEvaluation = Page(shell::kEvaluationPage);
   lblToTestInfo->setEnabled(false);
+  lblStartTest->setEnabled(false);
+  lblContinueTest->hide();
+  lblBackToInstructions->hide();
 
-  pnlTestInfo = new PageFrame(3, QStringLiteral("TestInfo"), kPageLook, pnlContent);
-  pnlTestInfo->AddTitleStrip(QStringLiteral("Informácie o teste"));
+  BuildTextPages({shell::MakeFont(shell::kCourierNew, 15), shell::Wrap::None,
+                  shell::MakeFont(shell::kCourierNew, 13), QStringLiteral(":/texts/brovana_guide.txt"),
+                  // The trainer's headings begin with a no-break space and a
+                  // space; its guide has five contents entries.
+                  {QStringLiteral("\u00A0 "), 5}});
+  for (QWidget* panel : {Page(shell::kLicensePage)->TitleStrip(), Page(shell::kLicensePage)->LinkBar(),
+                         Page(shell::kGuidePage)->TitleStrip(), Page(shell::kGuidePage)->LinkBar()}) {
+    Keys().BindClickHandOff(panel);
+  }
   info_ = std::make_unique<TestInfoPage>(pnlTestInfo->Content());
-  link(pnlTestInfo->AddLeftLink(QStringLiteral("lblBackToGuide"), QStringLiteral("◄ Príručka")),
-       &TFormMain::mmViewGuideClick);
-  link(pnlTestInfo->AddRightLink(QStringLiteral("lblToInstructions"),
-                                 QStringLiteral("Pokyny pre test ►")),
-       &TFormMain::mmViewInstructionsClick);
-
-  pnlInstructions = new PageFrame(4, QStringLiteral("Instructions"), kPageLook, pnlContent);
-  pnlInstructions->AddTitleStrip(QStringLiteral("Pokyny pre test"));
-  memInstructions = shell::MakeReadOnlyBox(pnlInstructions->Content(),
-                                           QStringLiteral("memInstructions"),
+  memInstructions = shell::MakeReadOnlyBox(pnlInstructions->Content(), QStringLiteral("memInstructions"),
                                            shell::MakeFont(shell::kArial, 13), shell::Wrap::None);
   shell::FillWith(pnlInstructions->Content(), memInstructions, QMargins(8, 8, 8, 8));
   pnlInstructions->TitleLabel()->setBuddy(memInstructions);
-  link(pnlInstructions->AddLeftLink(QStringLiteral("lblBackToTestInfo"),
-                                    QStringLiteral("◄ Informácie o teste")),
-       &TFormMain::mmViewTestInfoClick);
-  // Two links share the place at the right; EnablePM shows one at a time.
-  lblStartTest = link(pnlInstructions->AddRightLink(QStringLiteral("lblStartTest"),
-                                                    QStringLiteral("Štart ►")),
-                      &TFormMain::mmTestStartClick);
-  lblStartTest->setEnabled(false);
-  lblContinueTest = link(pnlInstructions->AddRightLink(QStringLiteral("lblContinueTest"),
-                                                       QStringLiteral("Test ►")),
-                         &TFormMain::mmViewQuestionsClick);
-  lblContinueTest->hide();
-
-  pnlQuestions = new PageFrame(5, QStringLiteral("Questions"), kPageLook, pnlContent);
-  pnlQuestions->AddTitleStrip(QStringLiteral("Testy"));
-  link(pnlQuestions->AddLeftLink(QStringLiteral("lblBackToInstructions"),
-                                 QStringLiteral("◄ TestInfo")),
-       &TFormMain::mmViewInstructionsClick)
-      ->hide();
-  link(pnlQuestions->AddRightLink(QStringLiteral("lblNextQuestion"), QStringLiteral("Ďalej ►")),
-       &TFormMain::mmTestNextQuestionClick);
-  questions_ = new QuestionPage(pnlQuestions->Content(), pnlQuestions->TitleStrip(),
-                                pnlQuestions->LinkBar(), [this] { mmTestNextQuestionClick(); });
-
-  pnlEvaluation = new PageFrame(6, QStringLiteral("Evaluation"), kPageLook, pnlContent);
-  pnlEvaluation->AddTitleStrip(QStringLiteral("Výsledky"));
+  Keys().BindKeyRelease(memInstructions, [this](int key, Qt::KeyboardModifiers) { memInstructionsKeyUp(key); });
+  Keys().BindFocusHandOff(memInstructions);
+  questions_ = new QuestionPage(pnlQuestions->Content(), pnlQuestions->TitleStrip(), pnlQuestions->LinkBar(),
+                                [this] { mmTestNextQuestionClick(); });
   results_ = std::make_unique<ResultsPage>(pnlEvaluation->Content());
-  link(pnlEvaluation->AddRightLink(QStringLiteral("lblStartTest1"), QStringLiteral("● Znova ●")),
-       &TFormMain::mmTestStartClick);
-
-  for (PageFrame* page : {pnlLicense, pnlGuide, pnlTestInfo, pnlInstructions, pnlQuestions,
-                          pnlEvaluation}) {
-    pnlContent->AddPage(page);
-  }
-  BindDeferredControls();
   pagesBuilt_ = true;
   UpdateLinks();
 }
 
 void TFormMain::BuildMenus() {
-  using shell::AddMainMenuItem;
-  using shell::AddPopupItem;
-  using shell::AddSeparator;
-  auto on = [this](QAction* item, void (TFormMain::*command)()) {
-    connect(item, &QAction::triggered, this, command);
-    return item;
+  const auto command = [this](void (TFormMain::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+  const QList<shell::HiddenMenu> mainMenus = {
+      {QStringLiteral("mmFile"), QStringLiteral("File"),
+       {{QStringLiteral("mmClose"), QStringLiteral("Koniec"), Qt::ALT | Qt::Key_F4, command(&TFormMain::mmCloseClick)}}},
+      {QStringLiteral("mmView"), QStringLiteral("View"),
+       {{QStringLiteral("mmViewLicense"), QStringLiteral("Licencia"), Qt::Key_F8, command(&TFormMain::mmViewLicenseClick)},
+        {QStringLiteral("mmViewIntro"), QStringLiteral("Na úvod"), Qt::Key_F1, command(&TFormMain::mmViewIntroClick)},
+        {QStringLiteral("mmViewGuide"), QStringLiteral("Príručka"), Qt::Key_F2, command(&TFormMain::mmViewGuideClick)},
+        {QStringLiteral("mmViewTestInfo"), QStringLiteral("Informácie o teste"), Qt::Key_F3,
+         command(&TFormMain::mmViewTestInfoClick)},
+        {QStringLiteral("mmViewInstructions"), QStringLiteral("Pokyny pre test"), Qt::Key_F4,
+         command(&TFormMain::mmViewInstructionsClick)},
+        {QStringLiteral("mmViewQuestions"), QStringLiteral("Otázky"), Qt::Key_F5, command(&TFormMain::mmViewQuestionsClick)},
+        {QStringLiteral("mmViewResults"), QStringLiteral("Výsledok testu"), Qt::Key_F6,
+         command(&TFormMain::mmViewResultsClick)},
+        {QStringLiteral("mmViewMenu"), QStringLiteral("Menu"), Qt::Key_F7, [this] { mmViewMenuClick(); }}}},
+      {QStringLiteral("mmTest"), QStringLiteral("Test"),
+       {{QStringLiteral("mmTestStart"), QStringLiteral("StartTest"), Qt::Key_F9, command(&TFormMain::mmTestStartClick)},
+        {QStringLiteral("mmTestNextQuestion"), QStringLiteral("Next Question"), {},
+         command(&TFormMain::mmTestNextQuestionClick)}}},
+      {QStringLiteral("mmHelp"), QStringLiteral("Help"),
+       {{QStringLiteral("mmToWeb"), QStringLiteral("To web"), {}, [this] { mmToWebClick(); }}}},
   };
-
-  QMenu* mmFile = shell::AddHiddenMenu(this, QStringLiteral("mmFile"), QStringLiteral("File"));
-  on(AddMainMenuItem(this, mmFile, QStringLiteral("mmClose"), QStringLiteral("Koniec"),
-                     QKeySequence(Qt::ALT | Qt::Key_F4)),
-     &TFormMain::mmCloseClick);
-
-  QMenu* mmView = shell::AddHiddenMenu(this, QStringLiteral("mmView"), QStringLiteral("View"));
-  on(AddMainMenuItem(this, mmView, QStringLiteral("mmViewLicense"), QStringLiteral("Licencia"),
-                     QKeySequence(Qt::Key_F8)),
-     &TFormMain::mmViewLicenseClick);
-  on(AddMainMenuItem(this, mmView, QStringLiteral("mmViewIntro"), QStringLiteral("Na úvod"),
-                     QKeySequence(Qt::Key_F1)),
-     &TFormMain::mmViewIntroClick);
-  on(AddMainMenuItem(this, mmView, QStringLiteral("mmViewGuide"), QStringLiteral("Príručka"),
-                     QKeySequence(Qt::Key_F2)),
-     &TFormMain::mmViewGuideClick);
-  on(AddMainMenuItem(this, mmView, QStringLiteral("mmViewTestInfo"),
-                     QStringLiteral("Informácie o teste"), QKeySequence(Qt::Key_F3)),
-     &TFormMain::mmViewTestInfoClick);
-  on(AddMainMenuItem(this, mmView, QStringLiteral("mmViewInstructions"),
-                     QStringLiteral("Pokyny pre test"), QKeySequence(Qt::Key_F4)),
-     &TFormMain::mmViewInstructionsClick);
-  on(AddMainMenuItem(this, mmView, QStringLiteral("mmViewQuestions"), QStringLiteral("Otázky"),
-                     QKeySequence(Qt::Key_F5)),
-     &TFormMain::mmViewQuestionsClick);
-  on(AddMainMenuItem(this, mmView, QStringLiteral("mmViewResults"), QStringLiteral("Výsledok testu"),
-                     QKeySequence(Qt::Key_F6)),
-     &TFormMain::mmViewResultsClick);
-  QAction* mmViewMenu = AddMainMenuItem(this, mmView, QStringLiteral("mmViewMenu"),
-                                        QStringLiteral("Menu"), QKeySequence(Qt::Key_F7));
-  connect(mmViewMenu, &QAction::triggered, this, &shell::FramelessWindow::mmViewMenuClick);
-
-  QMenu* mmTest = shell::AddHiddenMenu(this, QStringLiteral("mmTest"), QStringLiteral("Test"));
-  on(AddMainMenuItem(this, mmTest, QStringLiteral("mmTestStart"), QStringLiteral("StartTest"),
-                     QKeySequence(Qt::Key_F9)),
-     &TFormMain::mmTestStartClick);
-  on(AddMainMenuItem(this, mmTest, QStringLiteral("mmTestNextQuestion"),
-                     QStringLiteral("Next Question")),
-     &TFormMain::mmTestNextQuestionClick);
-
-  QMenu* mmHelp = shell::AddHiddenMenu(this, QStringLiteral("mmHelp"), QStringLiteral("Help"));
-  on(AddMainMenuItem(this, mmHelp, QStringLiteral("mmToWeb"), QStringLiteral("To web")),
-     &TFormMain::mmToWebClick);
-
-  QMenu* pm = PopupMenu();
-  pmViewIntro = on(AddPopupItem(pm, QStringLiteral("pmViewIntro"), QStringLiteral("Na úvod"),
-                                QKeySequence(Qt::Key_F1)),
-                   &TFormMain::mmViewIntroClick);
-  pmViewGuide = on(AddPopupItem(pm, QStringLiteral("pmViewGuide"), QStringLiteral("Príručka"),
-                                QKeySequence(Qt::Key_F2)),
-                   &TFormMain::mmViewGuideClick);
-  pmViewLicense = on(AddPopupItem(pm, QStringLiteral("pmViewLicense"),
-                                  QStringLiteral("Podmienky použitia"), QKeySequence(Qt::Key_F8)),
-                     &TFormMain::mmViewLicenseClick);
-  AddSeparator(pm, QStringLiteral("pmN1"));
-  pmViewTestInfo = on(AddPopupItem(pm, QStringLiteral("pmViewTestInfo"),
-                                   QStringLiteral("Informácie o teste"), QKeySequence(Qt::Key_F3)),
-                      &TFormMain::mmViewTestInfoClick);
-  pmViewInstructions =
-      on(AddPopupItem(pm, QStringLiteral("pmViewInstructions"), QStringLiteral("Pokyny pre test"),
-                      QKeySequence(Qt::Key_F4)),
-         &TFormMain::mmViewInstructionsClick);
-  pmStartTest = on(AddPopupItem(pm, QStringLiteral("pmStartTest"), QStringLiteral("Spustiť test"),
-                                QKeySequence(Qt::Key_F9)),
-                   &TFormMain::mmTestStartClick);
-  pmViewQuestions = on(AddPopupItem(pm, QStringLiteral("pmViewQuestions"),
-                                    QStringLiteral("Pokračovať v teste"), QKeySequence(Qt::Key_F5)),
-                       &TFormMain::mmViewQuestionsClick);
-  pmViewResults = on(AddPopupItem(pm, QStringLiteral("pmViewResults"), QStringLiteral("Výsledok"),
-                                  QKeySequence(Qt::Key_F6)),
-                     &TFormMain::mmViewResultsClick);
-  AddSeparator(pm, QStringLiteral("pmN2"));
-  on(AddPopupItem(pm, QStringLiteral("pmClose"), QStringLiteral("Skončiť "),
-                  QKeySequence(Qt::ALT | Qt::Key_F4)),
-     &TFormMain::mmCloseClick);
-
-  for (QAction* item : {pmViewTestInfo, pmViewInstructions, pmStartTest, pmViewQuestions,
-                        pmViewResults}) {
+  const QList<shell::MenuItem> popup = {
+      {QStringLiteral("pmViewIntro"), QStringLiteral("Na úvod"), Qt::Key_F1, command(&TFormMain::mmViewIntroClick),
+       &pmViewIntro},
+      {QStringLiteral("pmViewGuide"), QStringLiteral("Príručka"), Qt::Key_F2, command(&TFormMain::mmViewGuideClick),
+       &pmViewGuide},
+      {QStringLiteral("pmViewLicense"), QStringLiteral("Podmienky použitia"), Qt::Key_F8,
+       command(&TFormMain::mmViewLicenseClick), &pmViewLicense},
+      {QStringLiteral("pmN1")},
+      {QStringLiteral("pmViewTestInfo"), QStringLiteral("Informácie o teste"), Qt::Key_F3,
+       command(&TFormMain::mmViewTestInfoClick), &pmViewTestInfo},
+      {QStringLiteral("pmViewInstructions"), QStringLiteral("Pokyny pre test"), Qt::Key_F4,
+       command(&TFormMain::mmViewInstructionsClick), &pmViewInstructions},
+      {QStringLiteral("pmStartTest"), QStringLiteral("Spustiť test"), Qt::Key_F9, command(&TFormMain::mmTestStartClick),
+       &pmStartTest},
+      {QStringLiteral("pmViewQuestions"), QStringLiteral("Pokračovať v teste"), Qt::Key_F5,
+       command(&TFormMain::mmViewQuestionsClick), &pmViewQuestions},
+      {QStringLiteral("pmViewResults"), QStringLiteral("Výsledok"), Qt::Key_F6, command(&TFormMain::mmViewResultsClick),
+       &pmViewResults},
+      {QStringLiteral("pmN2")},
+      {QStringLiteral("pmClose"), QStringLiteral("Skončiť "), Qt::ALT | Qt::Key_F4, command(&TFormMain::mmCloseClick)},
+  };
+  shell::BuildMenus(this, mainMenus, PopupMenu(), popup);
+  for (QAction* item : {pmViewTestInfo, pmViewInstructions, pmStartTest, pmViewQuestions, pmViewResults}) {
     item->setEnabled(false);
-  }
-}
-
-void TFormMain::BindControls() {
-  shell::KeyField& keys = Keys();
-  keys.BindKeyUp(tvTest);
-  connect(tvTest, &QTreeWidget::itemSelectionChanged, this, &TFormMain::tvTestChange);
-  connect(tvTest, &QTreeWidget::itemDoubleClicked, this, &TFormMain::mmFileOpenClick);
-  keys.BindFocusHandOff(memShortGuide);
-  keys.BindClickHandOff(pnlNavigator->TitlePanel());
-}
-
-void TFormMain::BindDeferredControls() {
-  shell::KeyField& keys = Keys();
-  keys.BindKeyRelease(memInstructions,
-                      [this](int key, Qt::KeyboardModifiers) { memInstructionsKeyUp(key); });
-  for (QWidget* box : {static_cast<QWidget*>(memLicense), static_cast<QWidget*>(memGuide),
-                       static_cast<QWidget*>(memInstructions)}) {
-    keys.BindFocusHandOff(box);
-  }
-  for (QWidget* panel : {pnlLicense->TitleStrip(), pnlLicense->LinkBar(), pnlGuide->TitleStrip(),
-                         pnlGuide->LinkBar()}) {
-    keys.BindClickHandOff(panel);
   }
 }
 
@@ -343,34 +227,17 @@ void TFormMain::FormShow() {
 
 void TFormMain::mmCloseClick() { close(); }
 
-void TFormMain::mmToWebClick() { seams_.browser.Open(lblToWeb->text()); }
-
-void TFormMain::memGuideDblClick() {
-  // The trainer's headings begin with a no-break space and a space; its
-  // guide has five contents entries.
-  shell::GuideDoubleClick(memGuide, {QStringLiteral("\u00A0 "), 5}, lblToWeb->text(),
-                          seams_.browser);
-}
-
-void TFormMain::memEnter() { Keys().TakeFocus(); }
-
 // --- Pages -----------------------------------------------------------------
-
-void TFormMain::ShowPanel(shell::PageFrame* page) { pnlContent->ShowPanel(page); }
-
-bool TFormMain::PageShown(const shell::PageFrame* page) const {
-  return page != nullptr && pnlContent->VisiblePage() == page;
-}
 
 void TFormMain::EnablePM(QAction* item) {
   pmViewLicense->setEnabled(true);
   pmViewIntro->setEnabled(true);
   pmViewGuide->setEnabled(true);
-  pmViewInstructions->setEnabled(TestValid);
-  pmViewTestInfo->setEnabled(TestValid);
-  pmStartTest->setEnabled(TestValid && !TestRunning);
-  pmViewQuestions->setEnabled(TestValid && TestRunning);
-  pmViewResults->setEnabled(TestEvaluated);
+  pmViewInstructions->setEnabled(session_.TestValid);
+  pmViewTestInfo->setEnabled(session_.TestValid);
+  pmStartTest->setEnabled(session_.TestValid && !session_.TestRunning);
+  pmViewQuestions->setEnabled(session_.TestValid && session_.TestRunning);
+  pmViewResults->setEnabled(session_.TestEvaluated);
   if (item != nullptr) item->setEnabled(false);
   UpdateLinks();
 }
@@ -378,147 +245,31 @@ void TFormMain::EnablePM(QAction* item) {
 void TFormMain::UpdateLinks() {
   if (!pagesBuilt_) return;  // built later with the pages that hold them
   lblStartTest->setEnabled(pmStartTest->isEnabled());
-  lblStartTest->setVisible(!TestRunning);
+  lblStartTest->setVisible(!session_.TestRunning);
   lblContinueTest->setVisible(!lblStartTest->isVisibleTo(pnlInstructions));
   lblToTestInfo->setEnabled(pmViewTestInfo->isEnabled());
 }
 
 void TFormMain::mmViewLicenseClick() {
-  Complete();
-  CurrentPage = pnlLicense->Number();
-  EnablePM(pmViewLicense);
-  ShowPanel(pnlLicense);
-  memLicense->setFocus(Qt::OtherFocusReason);
+  if (ShowPage(shell::kLicensePage, pmViewLicense, false)) memLicense->setFocus(Qt::OtherFocusReason);
 }
 
-void TFormMain::mmViewIntroClick() {
-  CurrentPage = pnlIntro->Number();
-  EnablePM(pmViewIntro);
-  ShowPanel(pnlIntro);
-}
+void TFormMain::mmViewIntroClick() { ShowPage(shell::kIntroPage, pmViewIntro, false); }
 
 void TFormMain::mmViewGuideClick() {
-  Complete();
-  CurrentPage = pnlGuide->Number();
-  EnablePM(pmViewGuide);
-  ShowPanel(pnlGuide);
-  shell::CaretToStart(memGuide);
+  if (ShowPage(shell::kGuidePage, pmViewGuide, false)) shell::CaretToStart(memGuide);
 }
 
-void TFormMain::mmViewTestInfoClick() {
-  Complete();
-  if (!pmViewTestInfo->isEnabled()) return;
-  CurrentPage = pnlTestInfo->Number();
-  EnablePM(pmViewTestInfo);
-  ShowPanel(pnlTestInfo);
-}
+void TFormMain::mmViewTestInfoClick() { ShowPage(shell::kTestInfoPage, pmViewTestInfo, true); }
 
-void TFormMain::mmViewInstructionsClick() {
-  Complete();
-  if (!pmViewInstructions->isEnabled()) return;
-  CurrentPage = pnlInstructions->Number();
-  EnablePM(pmViewInstructions);
-  ShowPanel(pnlInstructions);
-}
+void TFormMain::mmViewInstructionsClick() { ShowPage(shell::kInstructionsPage, pmViewInstructions, true); }
 
 void TFormMain::mmViewQuestionsClick() {
-  Complete();
-  if (!pmViewQuestions->isEnabled()) return;
-  CurrentPage = pnlQuestions->Number();
-  EnablePM(pmViewQuestions);
-  ShowPanel(pnlQuestions);
+  if (!ShowPage(shell::kQuestionsPage, pmViewQuestions, true)) return;
   pnlQuestions->PutTitleStripOnTop();
-  FocusFirstAnswer();
+  questions_->FocusFirstAnswer();
 }
 
-void TFormMain::mmViewResultsClick() {
-  Complete();
-  if (!pmViewResults->isEnabled()) return;
-  CurrentPage = pnlEvaluation->Number();
-  EnablePM(pmViewResults);
-  ShowPanel(pnlEvaluation);
-}
-
-// --- Keys --------------------------------------------------------------------
-
-void TFormMain::edtKeyUpKeyUp(int key, Qt::KeyboardModifiers) {
-  if (key == Qt::Key_Escape) {
-    memEnter();
-    return;
-  }
-  QWidget* focus = QApplication::focusWidget();
-  if (focus == tvTest) {
-    ListKey(key);
-  } else if (focus == Keys().Field()) {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Left ||
-        key == Qt::Key_Right) {
-      ListKey(key);
-    } else if (PageShown(pnlLicense)) {
-      shell::ApplyTextKey(memLicense, key);
-    } else if (PageShown(pnlGuide)) {
-      shell::ApplyTextKey(memGuide, key);
-    }
-  }
-}
-
-void TFormMain::ListKey(int key) {
-  switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-      const QList<QTreeWidgetItem*> selected = tvTest->selectedItems();
-      // Enter opens the selected test unless it is the one loaded.
-      if (!selected.isEmpty() && selected.first()->text(0) != LoadedTestName()) {
-        mmFileOpenClick();
-      }
-      break;
-    }
-    case Qt::Key_Left:
-      PreviousPage();
-      break;
-    case Qt::Key_Right:
-      NextPage();
-      break;
-    default:
-      break;
-  }
-}
-
-void TFormMain::PreviousPage() {
-  if (PageShown(pnlEvaluation)) {
-    mmViewQuestionsClick();
-  } else if (PageShown(pnlQuestions)) {
-    mmViewInstructionsClick();
-  } else if (PageShown(pnlInstructions)) {
-    mmViewTestInfoClick();
-  } else if (PageShown(pnlTestInfo)) {
-    mmViewGuideClick();
-  } else if (PageShown(pnlGuide)) {
-    mmViewIntroClick();
-  } else if (PageShown(pnlIntro)) {
-    mmViewLicenseClick();
-  }
-}
-
-void TFormMain::NextPage() {
-  if (PageShown(pnlLicense)) {
-    mmViewIntroClick();
-  } else if (PageShown(pnlIntro)) {
-    mmViewGuideClick();
-  } else if (PageShown(pnlGuide)) {
-    mmViewTestInfoClick();
-  } else if (PageShown(pnlTestInfo)) {
-    mmViewInstructionsClick();
-  } else if (PageShown(pnlInstructions)) {
-    if (TestRunning) {
-      mmViewQuestionsClick();
-    } else {
-      mmTestStartClick();
-    }
-  } else if (PageShown(pnlQuestions)) {
-    mmTestNextQuestionClick();
-  } else if (PageShown(pnlEvaluation)) {
-    mmTestStartClick();
-  }
-}
+void TFormMain::mmViewResultsClick() { ShowPage(shell::kEvaluationPage, pmViewResults, true); }
 
 }  // namespace trainer

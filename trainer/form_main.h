@@ -1,26 +1,18 @@
 #pragma once
 
-#include <filesystem>
-
 #include <QString>
-#include <QStringList>
+#include <filesystem>
 #include <memory>
 
-#include "core/evaluation.h"
-#include "core/test_document.h"
-#include "shell/frameless_window.h"
+#include "shell/program_window.h"
 #include "shell/test_listing.h"
-#include "shell/seams.h"
+#include "trainer/test_session.h"
 
 class QAction;
 class QPlainTextEdit;
-class QTreeWidget;
 
 namespace shell {
-class GuideView;
 class LinkLabel;
-class PageArea;
-class PageFrame;
 class TestListColumn;
 }  // namespace shell
 
@@ -30,15 +22,15 @@ class QuestionPage;
 class ResultsPage;
 class TestInfoPage;
 
-// The trainer's one window, FormMain: the shell (title strip, test list,
-// seven pages), the two menus with their shortcut keys, the enabling rules
-// driven by the three run flags, and the key map. Loading, running and
-// evaluating a test are handed on to the classes that hold that work.
+// The trainer's one window, FormMain: the shell's skeleton with the
+// trainer's page and menu tables, the enabling rules driven by the session's
+// three run flags, and the hand-offs to the session and the pages. The test
+// and its run are the TestSession's; the pages only show them.
 //
 // Only the intro page is built with the window; the six others are built
 // just after its first frame (BuildDeferred), or at once by any command that
-// needs one of them sooner, which calls Complete() first.
-class TFormMain : public shell::FramelessWindow {
+// needs one of them sooner.
+class TFormMain : public shell::ProgramWindow {
   Q_OBJECT
 
  public:
@@ -48,7 +40,7 @@ class TFormMain : public shell::FramelessWindow {
   // The test list: the tests folder's files, one item each.
   void ShowTestList();
   void tvTestChange();
-  void mmFileOpenClick();
+  void mmFileOpenClick() override;
 
   // Loading and checking a test (the full path of its file).
   void LoadTestFromFile(const std::filesystem::path& fileName);
@@ -70,66 +62,31 @@ class TFormMain : public shell::FramelessWindow {
   void mmViewResultsClick();
 
   void mmCloseClick();
-  void mmToWebClick();
-  void memEnter();
 
   // Enables the commands and links by the three flags; `item` is the pop-up
   // item of the page about to be shown, which is disabled.
-  void EnablePM(QAction* item);
-  void ShowPanel(shell::PageFrame* page);
+  void EnablePM(QAction* item) override;
 
  protected:
   void FormShow() override;
   void BuildDeferred() override;
-  void edtKeyUpKeyUp(int key, Qt::KeyboardModifiers shift) override;
+  QString OpenTestName() const override { return LoadedTestName(); }
 
  private:
-  void FormCreate();
-  void Configure();
-  void Initialise();
   void BuildLayout();
-  void BuildPages();
   void BuildMenus();
-  void BindControls();
-  void BindDeferredControls();
   void UpdateLinks();
   bool pagesBuilt_ = false;  // the pages BuildDeferred makes
 
-  void ListKey(int key);
-  void PreviousPage();
-  void NextPage();
-  bool PageShown(const shell::PageFrame* page) const;
+  // Loading: the pages of the session's test.
+  void ShowTest(const TestSession::LoadReport& report);
+  void ShowTestInfo(const core::TestInfo& info);
+  void ShowInstructionLines();
 
-  // Loading: the pages of a deciphered test.
-  void ShowTest();
-  bool ShowTestInfo();
-  void ShowTestQuestions();
-  void ShowTestFactors();
-  void ShowTestNorms();
-  void ShowTestInterpretations();
-  void ShowTestInstructions();
-  void ShowInstructionLines();  // the instruction view shows memInstructions
-
-  void FocusFirstAnswer();
   QString LoadedTestName() const;  // the name on the information page
 
-  // A double-click in the guide: home page address or contents entry.
-  void memGuideDblClick();
-
-  shell::Seams seams_;
-  QString testsFolder_;
-
-  // Window state.
-  int CurrentPage = 0;
-  bool TestValid = false;
-  bool TestRunning = false;
-  bool TestEvaluated = false;
+  TestSession session_;
   QString DefaultInstructions;
-
-  // The loaded test and the records of its run.
-  core::TestDocument doc_;
-  core::RunRecords run_;
-  int QuestionIndex = 0;
 
   // The folder listing behind the test list: file names in list order and
   // the entry of the selected item (-1 for none).
@@ -138,22 +95,14 @@ class TFormMain : public shell::FramelessWindow {
 
   // Controls.
   shell::TestListColumn* pnlNavigator = nullptr;
-  QTreeWidget* tvTest = nullptr;
-  shell::PageArea* pnlContent = nullptr;
-  shell::PageFrame* pnlLicense = nullptr;
-  shell::PageFrame* pnlIntro = nullptr;
-  shell::PageFrame* pnlGuide = nullptr;
   shell::PageFrame* pnlTestInfo = nullptr;
   shell::PageFrame* pnlInstructions = nullptr;
   shell::PageFrame* pnlQuestions = nullptr;
   shell::PageFrame* pnlEvaluation = nullptr;
-  QPlainTextEdit* memLicense = nullptr;
-  QPlainTextEdit* memShortGuide = nullptr;
-  shell::GuideView* memGuide = nullptr;
-  shell::LinkLabel* lblToWeb = nullptr;
   shell::LinkLabel* lblToTestInfo = nullptr;
   shell::LinkLabel* lblStartTest = nullptr;
   shell::LinkLabel* lblContinueTest = nullptr;
+  shell::LinkLabel* lblBackToInstructions = nullptr;
   QPlainTextEdit* memInstructions = nullptr;
   std::unique_ptr<TestInfoPage> info_;
   std::unique_ptr<ResultsPage> results_;

@@ -1,10 +1,9 @@
-// A run of the loaded test: starting it, putting the questions one by one,
-// confirming answers and scoring the run.
+// A run of the loaded test: the session keeps the answers; the window puts
+// the questions one by one and shows the results.
 
 #include <QAction>
-#include <QPlainTextEdit>
+#include <QWidget>
 
-#include "core/question_record.h"
 #include "shell/page_frame.h"
 #include "trainer/form_main.h"
 #include "trainer/question_page.h"
@@ -16,44 +15,32 @@ void TFormMain::mmTestStartClick() {
   Complete();
   if (!pmStartTest->isEnabled()) return;
   // A test without any question has nothing to put.
-  if (doc_.memQuestions.empty()) return;
+  if (!session_.Start()) return;
   pmViewQuestions->setEnabled(true);
   mmViewQuestionsClick();
-  run_.answers.assign(run_.rightAnswers.size(), '0');
   ShowQuestion(0);
-  TestRunning = true;
-  TestEvaluated = false;
   EnablePM(pmViewQuestions);
 }
 
-void TFormMain::ShowQuestion(int index) {
-  QuestionIndex = index;
-  questions_->ShowQuestion(
-      index, core::ParseQuestionRecord(doc_.memQuestions.at(static_cast<std::size_t>(index))));
-}
+void TFormMain::ShowQuestion(int index) { questions_->ShowQuestion(index, session_.Question(index)); }
 
 void TFormMain::mmTestNextQuestionClick() {
-  if (!TestRunning) return;
-  const int answer = questions_->SelectedAnswer();
-  if (answer == 0) return;  // no question is passed without an answer
-  run_.answers[static_cast<std::size_t>(QuestionIndex)] = static_cast<char>('0' + answer);
-  pnlQuestions->setFocus(Qt::OtherFocusReason);
-  if (QuestionIndex < static_cast<int>(doc_.memQuestions.size()) - 1) {
-    ShowQuestion(QuestionIndex + 1);
+  // No question is passed without an answer.
+  const TestSession::Step step = session_.Answer(questions_->SelectedAnswer());
+  if (step == TestSession::Step::Ignored) return;
+  Page(shell::kQuestionsPage)->setFocus(Qt::OtherFocusReason);
+  if (step == TestSession::Step::NextQuestion) {
+    ShowQuestion(session_.QuestionIndex);
   } else {
     EvaluateTest();
   }
 }
 
 void TFormMain::EvaluateTest() {
-  results_->Show(core::EvaluateRun(run_, doc_.memNorms, doc_.memInterpretations));
+  results_->Show(session_.Evaluate());
   ShowPanel(pnlEvaluation);
-  TestRunning = false;
-  TestEvaluated = true;
   EnablePM(pmViewResults);
 }
-
-void TFormMain::FocusFirstAnswer() { questions_->FocusFirstAnswer(); }
 
 void TFormMain::memInstructionsKeyUp(int key) {
   if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Right) {

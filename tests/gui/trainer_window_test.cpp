@@ -24,9 +24,9 @@ namespace trainer {
 struct TFormMainTestAccess {
   static int CurrentPage(const TFormMain& window) { return window.CurrentPage; }
   static void SetFlags(TFormMain& window, bool valid, bool running, bool evaluated) {
-    window.TestValid = valid;
-    window.TestRunning = running;
-    window.TestEvaluated = evaluated;
+    window.session_.TestValid = valid;
+    window.session_.TestRunning = running;
+    window.session_.TestEvaluated = evaluated;
   }
   static QString DefaultInstructions(const TFormMain& window) {
     return window.DefaultInstructions;

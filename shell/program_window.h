@@ -1,0 +1,150 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "shell/frameless_window.h"
+#include "shell/guide_navigation.h"
+#include "shell/intro_page.h"
+#include "shell/page_frame.h"
+#include "shell/seams.h"
+#include "shell/text_box.h"
+
+class QAction;
+class QPlainTextEdit;
+class QTreeWidget;
+
+namespace shell {
+
+class GuideView;
+class LinkLabel;
+class PageArea;
+
+// The numbers of the seven pages both programs have.
+enum PageNumber : int {
+  kLicensePage = 0,
+  kIntroPage = 1,
+  kGuidePage = 2,
+  kTestInfoPage = 3,
+  kInstructionsPage = 4,
+  kQuestionsPage = 5,
+  kEvaluationPage = 6,
+};
+inline constexpr int kPageCount = 7;
+
+using Command = std::function<void()>;
+
+// A link of a page's link bar. `keep`, when given, receives the link.
+struct PageLink {
+  QString name;
+  QString text;
+  Command command;
+  LinkLabel** keep = nullptr;
+};
+
+// One row of a program's page table.
+struct PageSpec {
+  int number;
+  QString name;   // "License" makes the panel pnlLicense
+  QString title;  // the title strip's caption; a page without one has no strip
+  Command show;   // the page command, which the arrow keys use
+  QList<PageLink> left;
+  QList<PageLink> right;
+  // What → does on this page from the key field or the list, when it is not
+  // showing the next page.
+  Command next = {};
+};
+
+// What differs between the two programs' licence and guide pages.
+struct TextPagesLook {
+  QFont licenseFont;
+  Wrap licenseWrap;
+  QFont guideFont;
+  QString guideResource;
+  GuideLayout guideLayout;
+};
+
+// The window both programs are: the frameless window with the test list at
+// the left and the page area at the right, its pages built from a table,
+// the page commands' common steps, the page keys and the licence, intro
+// and guide pages. A program gives its tables and what differs (its pages'
+// contents, its enabling rules, its extra keys).
+class ProgramWindow : public FramelessWindow {
+  Q_OBJECT
+
+ public:
+  ProgramWindow(const WindowLook& look, const PageLook& pageLook, const Seams& seams,
+                QWidget* parent = nullptr);
+
+  // The hidden key field takes the focus.
+  void memEnter();
+  // Opens the home page shown on the intro page.
+  void mmToWebClick();
+
+  // Enables the commands and links by the program's state; `item` is the
+  // pop-up item of the page about to be shown, which is disabled, or null.
+  virtual void EnablePM(QAction* item) = 0;
+  void ShowPanel(PageFrame* page);
+
+ protected:
+  // Opens the test selected in the list.
+  virtual void mmFileOpenClick() = 0;
+  // The list item of the test in the program, which Enter does not reopen.
+  virtual QString OpenTestName() const = 0;
+  // Keys of the program's own, after the common ones: `inKeyField` tells a
+  // key released in the hidden key field from one in an editing control.
+  virtual void ProgramKey(int key, Qt::KeyboardModifiers modifiers, bool inKeyField) {
+    Q_UNUSED(key) Q_UNUSED(modifiers) Q_UNUSED(inKeyField)
+  }
+
+  // Builds the page area and the test list's place in `parent`.
+  void PlacePageArea(QWidget* parent, const QRect& geometry);
+  void SetTestList(QTreeWidget* list);
+
+  // Builds a page of the table, with its title strip and links, and adds it
+  // to the page area.
+  PageFrame* AddPage(const PageSpec& spec);
+  // The intro page's content; its home page link opens the home page.
+  void BuildIntroContent(const IntroLook& look);
+  // The licence and guide pages' read-only boxes and their texts.
+  void BuildTextPages(const TextPagesLook& look);
+
+  // The steps every page command takes: builds the pages if they are not
+  // yet, then, unless `item` must be enabled and is not, records the page as
+  // CurrentPage, refreshes the commands with EnablePM(item) and shows the
+  // page. False when the page is not shown.
+  bool ShowPage(int number, QAction* item, bool onlyWhenEnabled);
+
+  PageFrame* Page(int number) const { return pages_[static_cast<std::size_t>(number)]; }
+  bool PageShown(int number) const;
+  int ShownPage() const;
+
+  // The page keys: ← and → through the pages, Enter opens the chosen test.
+  void ListKey(int key);
+  void PreviousPage();
+  void NextPage();
+
+  void edtKeyUpKeyUp(int key, Qt::KeyboardModifiers shift) override;
+
+  Seams seams_;
+  int CurrentPage = 0;
+  QTreeWidget* tvTest = nullptr;
+  PageArea* pnlContent = nullptr;
+  LinkLabel* lblToWeb = nullptr;
+  QPlainTextEdit* memShortGuide = nullptr;
+  QPlainTextEdit* memLicense = nullptr;
+  GuideView* memGuide = nullptr;
+
+ private:
+  void memGuideDblClick();
+
+  PageLook pageLook_;
+  GuideLayout guideLayout_;
+  std::array<PageFrame*, kPageCount> pages_{};
+  std::array<Command, kPageCount> showCommands_{};
+  std::array<Command, kPageCount> nextCommands_{};
+};
+
+}  // namespace shell

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "core/evaluation.h"
+#include "core/question_record.h"
+#include "core/stored_file.h"
+#include "core/test_document.h"
+
+namespace trainer {
+
+// The trainer's test and its run, without any widget: loading and checking a
+// test file, the three run flags, the run records and the question on
+// screen. The window shows what the session holds and asks it to change.
+class TestSession {
+ public:
+  // What loading a file gave, for the window's messages.
+  struct LoadReport {
+    core::DecryptResult read = core::DecryptResult::Ok;  // anything else: nothing changed
+    core::TestInfo info;       // the information values of the file
+    bool typeAccepted = true;  // "Nevhodný typ testu" when not
+    bool idAccepted = true;    // "Nevhodný identifikátor testu" when not
+    bool cut = false;          // more than 20 questions: only the first 20 are kept
+  };
+
+  // What confirming an answer did.
+  enum class Step { Ignored, NextQuestion, Finished };
+
+  // Reads and checks the test at `path`. A file that cannot be read or was
+  // changed leaves everything as it was, a run in progress too. A test of
+  // another type or identifier ends any run and leaves no valid test; its
+  // question lists are not read. A valid test gets its sections, at most 20
+  // questions, its run records and a default instruction when it has none.
+  LoadReport Load(const std::filesystem::path& path, const std::string& defaultInstruction);
+
+  // Starts a run of the valid test from its first question; false (and
+  // nothing changes) when there is no valid test, a run is in progress or
+  // the test has no question.
+  bool Start();
+
+  // Confirms answer 1..4 for the question on screen and moves on; ignored
+  // outside a run and for 0 (nothing selected).
+  Step Answer(int answer);
+
+  // The score, grade and interpretation of the answers given so far.
+  [[nodiscard]] core::Evaluation Evaluate() const;
+
+  [[nodiscard]] const core::TestDocument& Document() const { return doc_; }
+  [[nodiscard]] const core::RunRecords& Run() const { return run_; }
+  [[nodiscard]] int QuestionCount() const { return static_cast<int>(doc_.memQuestions.size()); }
+  [[nodiscard]] core::QuestionRecord Question(int index) const;
+
+  bool TestValid = false;      // a test is loaded and accepted
+  bool TestRunning = false;    // a run is in progress
+  bool TestEvaluated = false;  // its results can be shown
+  int QuestionIndex = 0;       // the question on screen during a run
+
+ private:
+  core::TestDocument doc_;
+  core::RunRecords run_;
+};
+
+}  // namespace trainer
