@@ -27,20 +27,22 @@
 
 namespace editor {
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 shell::WindowLook EditorLook() {
   shell::WindowLook look;
-  look.caption = QStringLiteral("Zentavo");
+  look.caption = u"Zentavo"_s;
   look.clientSize = QSize(800, 451);
   look.windowColour = QColor(40, 80, 80);
-  look.backgroundName = QStringLiteral("imgBackGround");
-  look.titleBackgroundName = QStringLiteral("imgTitleBackground");
-  look.iconResource = QStringLiteral(":/art/zentavo_icon.svg");
+  look.backgroundName = u"imgBackGround"_s;
+  look.titleBackgroundName = u"imgTitleBackground"_s;
+  look.iconResource = u":/art/zentavo_icon.svg"_s;
   look.iconPos = QPoint(0, 2);
   look.titlePos = QPoint(32, 1);
   look.testNamePos = QPoint(192, 5);
-  look.testNameCaption = QStringLiteral("Test:");
+  look.testNameCaption = u"Test:"_s;
   look.testNameVisible = false;
   look.dragButtons = shell::DragButtons::LeftOnly;
   // The margin of pnlBody and the height of the title strip: just below the icon.
@@ -61,6 +63,16 @@ constexpr qsizetype kMinimumBytes = 2;
 
 TFormMain::TFormMain(const shell::Seams& seams, QWidget* parent)
     : shell::ProgramWindow(EditorLook(), kPageLook, seams, parent) {
+  const auto command = [this](void (TFormMain::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+  SetPageCommands(
+      {{{u"mmViewLicense"_s, u"Podmienky použitia"_s, u"Podmienky použitia"_s, command(&TFormMain::mmViewLicenseClick)},
+        {u"mmViewIntro"_s, u"Na úvod"_s, u"Na úvod"_s, command(&TFormMain::mmViewIntroClick)},
+        {u"mmViewGuide"_s, u"Viac o programe"_s, u"Príručka"_s, command(&TFormMain::mmViewGuideClick)},
+        {u"mmViewTestInfo"_s, u"Informácie o teste"_s, u"Informácie o teste"_s, command(&TFormMain::mmViewTestInfoClick)},
+        {u"mmViewInstructions"_s, u"Pokyny pre test"_s, u"Pokyny pre test"_s,
+         command(&TFormMain::mmViewInstructionsClick)},
+        {u"mmViewQuestions"_s, u"Otázky"_s, u"Otázky"_s, command(&TFormMain::mmViewQuestionsClick)},
+        {u"mmViewEvaluation"_s, u"Hodnotenie"_s, u"Hodnotenie"_s, command(&TFormMain::mmViewEvaluationClick)}}});
   BuildLayout();
   BuildMenus();
   // Configure and Initialise: the outline, then the test list.
@@ -73,25 +85,19 @@ TFormMain::~TFormMain() = default;
 
 void TFormMain::BuildLayout() {
   QWidget* body = Body();
-  QWidget* pnlMain = shell::MakePanel(body, QStringLiteral("pnlMain"));
+  QWidget* pnlMain = shell::MakePanel(body, u"pnlMain"_s);
   pnlMain->setGeometry(0, kTitleHeight + 2, body->width() - 2, body->height() - kTitleHeight - 4);
-
-  shell::TestListColumnLook column;
-  column.columnName = QStringLiteral("pnlNavigation");
-  column.titleName = QStringLiteral("pnlNavTitle");
-  column.filesName = QStringLiteral("pnlTestList");
-  column.selectionOnlyWhileFocused = true;
-  column.scrollBarsAtStart = false;
-  pnlNavigation = new shell::TestListColumn(column, pnlMain);
+  pnlNavigation =
+      new shell::TestListColumn({u"pnlNavigation"_s, u"pnlNavTitle"_s, u"pnlTestList"_s, true, false, false}, pnlMain);
   pnlNavigation->setGeometry(0, 0, 180, pnlMain->height());
   SetTestList(pnlNavigation->List());
 
   const QSize glyph(22, 22);
-  sbNewTest = new shell::PictureButton(QStringLiteral("sbNewTest"), QStringLiteral("Nový test"),
-                                       QStringLiteral(":/art/new_test.svg"), glyph, pnlNavigation->TitlePanel());
+  sbNewTest = new shell::PictureButton(u"sbNewTest"_s, u"Nový test"_s, u":/art/new_test.svg"_s, glyph,
+                                       pnlNavigation->TitlePanel());
   sbNewTest->move(130, 3);
-  sbSaveTest = new shell::PictureButton(QStringLiteral("sbSaveTest"), QStringLiteral("Uložiť test"),
-                                        QStringLiteral(":/art/save_test.svg"), glyph, pnlNavigation->TitlePanel());
+  sbSaveTest = new shell::PictureButton(u"sbSaveTest"_s, u"Uložiť test"_s, u":/art/save_test.svg"_s, glyph,
+                                        pnlNavigation->TitlePanel());
   sbSaveTest->move(154, 3);
   sbSaveTest->setEnabled(false);
   connect(sbNewTest, &QToolButton::clicked, this, &TFormMain::mmFileNewClick);
@@ -101,69 +107,46 @@ void TFormMain::BuildLayout() {
   PlacePageArea(pnlMain, QRect(182, 0, pnlMain->width() - 182, pnlMain->height()));
   // The intro page is all the first frame shows of the page area; the other
   // pages are built by BuildDeferred.
-  AddPage({shell::kIntroPage, QStringLiteral("Intro"), QString(), [this] { mmViewIntroClick(); },
-           {{QStringLiteral("lblBackToLicense"), QStringLiteral("◄ Licencia"), [this] { mmViewLicenseClick(); }}},
-           {{QStringLiteral("lblToGuide"), QStringLiteral("Príručka ►"), [this] { mmViewGuideClick(); }}}});
-  shell::IntroLook intro;
-  intro.logoResource = QStringLiteral(":/art/zentavo_logo.svg");
-  intro.programName = QStringLiteral("Zentavo");
-  intro.namePos = QPoint(272, 13);
-  intro.description = QStringLiteral("Editor cvičných testov");
-  intro.descriptionPixels = 16;
-  intro.quickGuideLabelName = QStringLiteral("lblApplShortInfo");
-  intro.shortGuideResource = QStringLiteral(":/texts/zentavo_short_guide.txt");
-  BuildIntroContent(intro);
+  AddPage({shell::kIntroPage, u"Intro"_s, QString(),
+           {{u"lblBackToLicense"_s, u"◄ Licencia"_s, [this] { mmViewLicenseClick(); }}},
+           {{u"lblToGuide"_s, u"Príručka ►"_s, [this] { mmViewGuideClick(); }}}});
+  BuildIntroContent({u":/art/zentavo_logo.svg"_s, u"Zentavo"_s, QPoint(272, 13), u"Editor cvičných testov"_s, 16,
+                     u"lblApplShortInfo"_s, u":/texts/zentavo_short_guide.txt"_s});
 }
 
 void TFormMain::BuildDeferred() {
   // Filling the new pages runs no change of the test.
   const bool wasModified = Modified;
-  using shell::PageSpec;
   const auto command = [this](void (TFormMain::*handler)()) { return [this, handler] { (this->*handler)(); }; };
-  const QList<PageSpec> pages = {
-      {shell::kLicensePage, QStringLiteral("License"), QStringLiteral("Podmienky použitia"),
-       command(&TFormMain::mmViewLicenseClick), {},
-       {{QStringLiteral("lblToIntro"), QStringLiteral("Na úvod ►"), command(&TFormMain::mmViewIntroClick)}}},
-      {shell::kGuidePage, QStringLiteral("Guide"), QStringLiteral("Príručka k programu \"Zentavo\""),
-       command(&TFormMain::mmViewGuideClick),
-       {{QStringLiteral("lblBackToIntro"), QStringLiteral("◄ Na úvod"), command(&TFormMain::mmViewIntroClick)}},
-       {{QStringLiteral("lblToTestInfo"), QStringLiteral("Informácie o teste"), command(&TFormMain::mmViewTestInfoClick),
-         &lblToTestInfo}}},
-      {shell::kTestInfoPage, QStringLiteral("TestInfo"), QStringLiteral("Informácie o teste"),
-       command(&TFormMain::mmViewTestInfoClick),
-       {{QStringLiteral("lblBackToGuide"), QStringLiteral("◄ Príručka"), command(&TFormMain::mmViewGuideClick)}},
-       {{QStringLiteral("lblToInstructions"), QStringLiteral("Pokyny ►"), command(&TFormMain::mmViewInstructionsClick)}}},
-      {shell::kInstructionsPage, QStringLiteral("Instructions"), QStringLiteral("Pokyny pre test"),
-       command(&TFormMain::mmViewInstructionsClick),
-       {{QStringLiteral("lblBackToTestInfo"), QStringLiteral("◄ Informácie o teste"),
-         command(&TFormMain::mmViewTestInfoClick)}},
-       {{QStringLiteral("lblToQuestions"), QStringLiteral("Otázky ►"), command(&TFormMain::mmViewQuestionsClick)}}},
-      {shell::kQuestionsPage, QStringLiteral("Questions"), QStringLiteral("Otázky"),
-       command(&TFormMain::mmViewQuestionsClick),
-       {{QStringLiteral("lblBackToInstructions"), QStringLiteral("◄ Pokyny pre test"),
-         command(&TFormMain::mmViewInstructionsClick)}},
-       {{QStringLiteral("lblToEvaluation"), QStringLiteral("Hodnotenie ►"), command(&TFormMain::mmViewEvaluationClick)}}},
+  const QList<shell::PageSpec> pages = {
+      {shell::kLicensePage, u"License"_s, u"Podmienky použitia"_s, {},
+       {{u"lblToIntro"_s, u"Na úvod ►"_s, command(&TFormMain::mmViewIntroClick)}}},
+      {shell::kGuidePage, u"Guide"_s, u"Príručka k programu \"Zentavo\""_s,
+       {{u"lblBackToIntro"_s, u"◄ Na úvod"_s, command(&TFormMain::mmViewIntroClick)}},
+       {{u"lblToTestInfo"_s, u"Informácie o teste"_s, command(&TFormMain::mmViewTestInfoClick), &lblToTestInfo}}},
+      {shell::kTestInfoPage, u"TestInfo"_s, u"Informácie o teste"_s,
+       {{u"lblBackToGuide"_s, u"◄ Príručka"_s, command(&TFormMain::mmViewGuideClick)}},
+       {{u"lblToInstructions"_s, u"Pokyny ►"_s, command(&TFormMain::mmViewInstructionsClick)}}},
+      {shell::kInstructionsPage, u"Instructions"_s, u"Pokyny pre test"_s,
+       {{u"lblBackToTestInfo"_s, u"◄ Informácie o teste"_s, command(&TFormMain::mmViewTestInfoClick)}},
+       {{u"lblToQuestions"_s, u"Otázky ►"_s, command(&TFormMain::mmViewQuestionsClick)}}},
+      {shell::kQuestionsPage, u"Questions"_s, u"Otázky"_s,
+       {{u"lblBackToInstructions"_s, u"◄ Pokyny pre test"_s, command(&TFormMain::mmViewInstructionsClick)}},
+       {{u"lblToEvaluation"_s, u"Hodnotenie ►"_s, command(&TFormMain::mmViewEvaluationClick)}}},
       // → on the last page saves the test.
-      {shell::kEvaluationPage, QStringLiteral("Evaluation"), QStringLiteral("Hodnotenie"),
-       command(&TFormMain::mmViewEvaluationClick),
-       {{QStringLiteral("lblBackToQuestions"), QStringLiteral("◄ Otázky"), command(&TFormMain::mmViewQuestionsClick)}},
-       {{QStringLiteral("lblFinishTest"), QStringLiteral("● Dokončiť ●"), command(&TFormMain::mmFileSaveClick),
-         &lblFinishTest}},
+      {shell::kEvaluationPage, u"Evaluation"_s, u"Hodnotenie"_s,
+       {{u"lblBackToQuestions"_s, u"◄ Otázky"_s, command(&TFormMain::mmViewQuestionsClick)}},
+       {{u"lblFinishTest"_s, u"● Dokončiť ●"_s, command(&TFormMain::mmFileSaveClick), &lblFinishTest}},
        command(&TFormMain::mmFileSaveClick)},
   };
-  for (const PageSpec& page : pages) AddPage(page);
-  pnlTestInfo = Page(shell::kTestInfoPage);
-  pnlInstructions = Page(shell::kInstructionsPage);
-  pnlQuestions = Page(shell::kQuestionsPage);
-  pnlEvaluation = Page(shell::kEvaluationPage);
+  for (const shell::PageSpec& page : pages) AddPage(page);
   lblToTestInfo->setEnabled(false);
   lblFinishTest->setEnabled(false);
 
+  // The editor's guide headings begin with a middle dot and a space; its
+  // guide has nine contents entries.
   BuildTextPages({shell::MakeFont(shell::kArial, 13), shell::Wrap::Words, shell::MakeFont(shell::kCourierNew, 15),
-                  QStringLiteral(":/texts/zentavo_guide.txt"),
-                  // The editor's headings begin with a middle dot and a
-                  // space; its guide has nine contents entries.
-                  {QStringLiteral("\u00B7 "), 9}});
+                  u":/texts/zentavo_guide.txt"_s, {u"\u00B7 "_s, 9}});
   info_ = std::make_unique<InfoPage>(pnlTestInfo->Content(), static_cast<PageHost&>(*this), TestNameTitle());
   questions_ = std::make_unique<QuestionsPage>(pnlQuestions->Content(), pnlInstructions->Content(),
                                                 static_cast<PageHost&>(*this), document_.memQuestions);
@@ -179,61 +162,36 @@ void TFormMain::BuildDeferred() {
 }
 
 void TFormMain::BuildMenus() {
+  using shell::kEvaluationPage, shell::kGuidePage, shell::kInstructionsPage, shell::kIntroPage;
+  using shell::kLicensePage, shell::kQuestionsPage, shell::kTestInfoPage;
   const auto command = [this](void (TFormMain::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+  const QKeySequence altF4(Qt::ALT | Qt::Key_F4), ctrlS(Qt::CTRL | Qt::Key_S);
+  QList<shell::MenuItem> view = {{u"mmViewMenu"_s, u"Menu"_s, Qt::Key_F7, [this] { mmViewMenuClick(); }},
+                                 {u"mmViewN1"_s}};
+  view += PageItems({kLicensePage, kIntroPage, kGuidePage}, shell::MenuKind::Main);
+  view.append({u"mmViewN2"_s});
+  view += PageItems({kTestInfoPage, kInstructionsPage, kQuestionsPage, kEvaluationPage}, shell::MenuKind::Main);
   const QList<shell::HiddenMenu> mainMenus = {
-      {QStringLiteral("mmFile"), QStringLiteral("File"),
-       {{QStringLiteral("mmFileNew"), QStringLiteral("New"), {}, command(&TFormMain::mmFileNewClick)},
-        {QStringLiteral("mmFileOpen"), QStringLiteral("Open"), {}, command(&TFormMain::mmFileOpenClick)},
-        {QStringLiteral("mmFileSave"), QStringLiteral("Save"), Qt::CTRL | Qt::Key_S, command(&TFormMain::mmFileSaveClick)},
-        {QStringLiteral("mmFileN1")},
-        {QStringLiteral("mmFileExit"), QStringLiteral("Exit"), Qt::ALT | Qt::Key_F4, command(&TFormMain::mmFileExitClick)}}},
-      {QStringLiteral("mmView"), QStringLiteral("View"),
-       {{QStringLiteral("mmViewMenu"), QStringLiteral("Menu"), Qt::Key_F7, [this] { mmViewMenuClick(); }},
-        {QStringLiteral("mmViewN1")},
-        {QStringLiteral("mmViewLicense"), QStringLiteral("Podmienky použitia"), Qt::Key_F8,
-         command(&TFormMain::mmViewLicenseClick)},
-        {QStringLiteral("mmViewIntro"), QStringLiteral("Na úvod"), Qt::Key_F1, command(&TFormMain::mmViewIntroClick)},
-        {QStringLiteral("mmViewGuide"), QStringLiteral("Viac o programe"), Qt::Key_F2, command(&TFormMain::mmViewGuideClick)},
-        {QStringLiteral("mmViewN2")},
-        {QStringLiteral("mmViewTestInfo"), QStringLiteral("Informácie o teste"), Qt::Key_F3,
-         command(&TFormMain::mmViewTestInfoClick)},
-        {QStringLiteral("mmViewInstructions"), QStringLiteral("Pokyny pre test"), Qt::Key_F4,
-         command(&TFormMain::mmViewInstructionsClick)},
-        {QStringLiteral("mmViewQuestions"), QStringLiteral("Otázky"), Qt::Key_F5, command(&TFormMain::mmViewQuestionsClick)},
-        {QStringLiteral("mmViewEvaluation"), QStringLiteral("Hodnotenie"), Qt::Key_F6,
-         command(&TFormMain::mmViewEvaluationClick)}}},
-      {QStringLiteral("mmHelp"), QStringLiteral("Help"),
-       {{QStringLiteral("mmToWeb"), QStringLiteral("ToWeb"), Qt::ALT | Qt::Key_Home, [this] { mmToWebClick(); }}}},
+      {u"mmFile"_s, u"File"_s,
+       {{u"mmFileNew"_s, u"New"_s, {}, command(&TFormMain::mmFileNewClick)},
+        {u"mmFileOpen"_s, u"Open"_s, {}, command(&TFormMain::mmFileOpenClick)},
+        {u"mmFileSave"_s, u"Save"_s, ctrlS, command(&TFormMain::mmFileSaveClick)},
+        {u"mmFileN1"_s},
+        {u"mmFileExit"_s, u"Exit"_s, altF4, command(&TFormMain::mmFileExitClick)}}},
+      {u"mmView"_s, u"View"_s, view},
+      {u"mmHelp"_s, u"Help"_s, {{u"mmToWeb"_s, u"ToWeb"_s, Qt::ALT | Qt::Key_Home, [this] { mmToWebClick(); }}}},
   };
-  const QList<shell::MenuItem> popup = {
-      {QStringLiteral("pmFileNew"), QStringLiteral("Nový test"), Qt::CTRL | Qt::Key_N, command(&TFormMain::mmFileNewClick),
-       &pmFileNew},
-      {QStringLiteral("pmFileSave"), QStringLiteral("Uložiť"), Qt::CTRL | Qt::Key_S, command(&TFormMain::mmFileSaveClick),
-       &pmFileSave},
-      {QStringLiteral("pmN1")},
-      {QStringLiteral("pmViewIntro"), QStringLiteral("Na úvod"), Qt::Key_F1, command(&TFormMain::mmViewIntroClick),
-       &pmViewIntro},
-      {QStringLiteral("pmViewGuide"), QStringLiteral("Príručka"), Qt::Key_F2, command(&TFormMain::mmViewGuideClick),
-       &pmViewGuide},
-      {QStringLiteral("pmViewLicense"), QStringLiteral("Podmienky použitia"), Qt::Key_F8,
-       command(&TFormMain::mmViewLicenseClick), &pmViewLicense},
-      {QStringLiteral("pmN2")},
-      {QStringLiteral("pmViewTestInfo"), QStringLiteral("Informácie o teste"), Qt::Key_F3,
-       command(&TFormMain::mmViewTestInfoClick), &pmViewTestInfo},
-      {QStringLiteral("pmViewInstructions"), QStringLiteral("Pokyny pre test"), Qt::Key_F4,
-       command(&TFormMain::mmViewInstructionsClick), &pmViewInstructions},
-      {QStringLiteral("pmViewQuestions"), QStringLiteral("Otázky"), Qt::Key_F5, command(&TFormMain::mmViewQuestionsClick),
-       &pmViewQuestions},
-      {QStringLiteral("pmViewResults"), QStringLiteral("Hodnotenie"), Qt::Key_F6,
-       command(&TFormMain::mmViewEvaluationClick), &pmViewResults},
-      {QStringLiteral("pmN3")},
-      // "Webové stránky" has no command of its own: a click does nothing, and
-      // in the fields that carry the pop-up it takes Alt+Home before the main
-      // menu.
-      {QStringLiteral("pmToWeb"), QStringLiteral("Webové stránky"), Qt::ALT | Qt::Key_Home},
-      {QStringLiteral("pmN4")},
-      {QStringLiteral("pmClose"), QStringLiteral("Skončiť "), Qt::ALT | Qt::Key_F4, command(&TFormMain::mmFileExitClick)},
-  };
+  QList<shell::MenuItem> popup = {
+      {u"pmFileNew"_s, u"Nový test"_s, Qt::CTRL | Qt::Key_N, command(&TFormMain::mmFileNewClick), &pmFileNew},
+      {u"pmFileSave"_s, u"Uložiť"_s, ctrlS, command(&TFormMain::mmFileSaveClick), &pmFileSave},
+      {u"pmN1"_s}};
+  popup += PageItems({kIntroPage, kGuidePage, kLicensePage}, shell::MenuKind::Popup);
+  popup.append({u"pmN2"_s});
+  popup += PageItems({kTestInfoPage, kInstructionsPage, kQuestionsPage, kEvaluationPage}, shell::MenuKind::Popup);
+  // "Webové stránky" has no command of its own: a click does nothing, and in
+  // the fields that carry the pop-up it takes Alt+Home before the main menu.
+  popup += {{u"pmN3"_s}, {u"pmToWeb"_s, u"Webové stránky"_s, Qt::ALT | Qt::Key_Home}, {u"pmN4"_s},
+            {u"pmClose"_s, u"Skončiť "_s, altF4, command(&TFormMain::mmFileExitClick)}};
   shell::BuildMenus(this, mainMenus, PopupMenu(), popup);
   pmFileSave->setEnabled(false);
   pmViewIntro->setEnabled(false);
@@ -274,20 +232,15 @@ void TFormMain::mmFileExitClick() { close(); }
 
 // --- Pages -----------------------------------------------------------------
 
-void TFormMain::EnablePM(QAction* item) {
+void TFormMain::EnableCommands() {
   // Only a test, which needs the pages, can be modified.
   Modified = Modified && info_ != nullptr && Utf8Bytes(info_->edtTestName) >= kMinimumBytes &&
              Utf8Bytes(info_->edtTestFile) >= kMinimumBytes;
   pmFileNew->setEnabled(true);
   pmFileSave->setEnabled(Modified);
-  pmViewIntro->setEnabled(true);
-  pmViewGuide->setEnabled(true);
-  pmViewLicense->setEnabled(true);
   for (QAction* testPage : {pmViewTestInfo, pmViewInstructions, pmViewQuestions, pmViewResults}) {
     testPage->setEnabled(TestOpen);
   }
-  if (item != nullptr) item->setEnabled(false);
-  UpdateLinks();
 }
 
 void TFormMain::UpdateLinks() {

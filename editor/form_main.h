@@ -53,9 +53,6 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
 
   void mmFileExitClick();
 
-  // Enables the commands by the state; `item` is the pop-up item of the page
-  // about to be shown, which is disabled, or null.
-  void EnablePM(QAction* item) override;
   void FormCloseQuery(bool& CanClose);
 
   // The new-test command: every page gets the contents of a fresh test.
@@ -80,12 +77,14 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   bool CloseAllowed() override;
   QString OpenTestName() const override;
   void ProgramKey(int key, Qt::KeyboardModifiers modifiers, bool inKeyField) override;
+  // The commands by the state of the test.
+  void EnableCommands() override;
+  void UpdateLinks() override;
 
  private:
   void BuildLayout();
   void BuildMenus();
   void BindDeferredControls();
-  void UpdateLinks();
   bool pagesBuilt_ = false;  // the pages BuildDeferred makes
 
   void QuestionKey(int key);
@@ -135,11 +134,6 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   shell::TestListColumn* pnlNavigation = nullptr;
   shell::PictureButton* sbNewTest = nullptr;
   shell::PictureButton* sbSaveTest = nullptr;
-  shell::PageFrame* pnlTestInfo = nullptr;
-  shell::PageFrame* pnlInstructions = nullptr;
-  shell::PageFrame* pnlQuestions = nullptr;
-  shell::PageFrame* pnlEvaluation = nullptr;
-  shell::LinkLabel* lblToTestInfo = nullptr;
   shell::LinkLabel* lblFinishTest = nullptr;
   std::unique_ptr<InfoPage> info_;
   std::unique_ptr<QuestionsPage> questions_;
@@ -153,13 +147,6 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   // Pop-up menu items that the enabling rules touch.
   QAction* pmFileNew = nullptr;
   QAction* pmFileSave = nullptr;
-  QAction* pmViewIntro = nullptr;
-  QAction* pmViewGuide = nullptr;
-  QAction* pmViewLicense = nullptr;
-  QAction* pmViewTestInfo = nullptr;
-  QAction* pmViewInstructions = nullptr;
-  QAction* pmViewQuestions = nullptr;
-  QAction* pmViewResults = nullptr;
   shell::PopupShortcuts* popupShortcuts_ = nullptr;
 
   // Runs between writing the file's bytes and putting the file in place;

@@ -25,6 +25,40 @@ void ProgramWindow::mmToWebClick() { seams_.browser.Open(lblToWeb->text()); }
 
 void ProgramWindow::ShowPanel(PageFrame* page) { pnlContent->ShowPanel(page); }
 
+void ProgramWindow::EnablePM(QAction* item) {
+  pmViewLicense->setEnabled(true);
+  pmViewIntro->setEnabled(true);
+  pmViewGuide->setEnabled(true);
+  EnableCommands();
+  if (item != nullptr) item->setEnabled(false);
+  UpdateLinks();
+}
+
+void ProgramWindow::SetPageCommands(const std::array<PageCommand, kPageCount>& commands) {
+  pageCommands_ = commands;
+}
+
+QList<MenuItem> ProgramWindow::PageItems(std::initializer_list<int> pages, MenuKind kind) {
+  static const Qt::Key kKeys[kPageCount] = {Qt::Key_F8, Qt::Key_F1, Qt::Key_F2, Qt::Key_F3,
+                                            Qt::Key_F4, Qt::Key_F5, Qt::Key_F6};
+  QAction** const popupItems[kPageCount] = {&pmViewLicense,   &pmViewIntro,        &pmViewGuide,
+                                            &pmViewTestInfo,  &pmViewInstructions, &pmViewQuestions,
+                                            &pmViewResults};
+  // The pop-up items have the same names in both programs.
+  static const char* const kPopupNames[kPageCount] = {"pmViewLicense",   "pmViewIntro",     "pmViewGuide",
+                                                      "pmViewTestInfo",  "pmViewInstructions",
+                                                      "pmViewQuestions", "pmViewResults"};
+  QList<MenuItem> items;
+  for (const int page : pages) {
+    const PageCommand& command = pageCommands_[static_cast<std::size_t>(page)];
+    const bool popup = kind == MenuKind::Popup;
+    items.append({popup ? QString::fromLatin1(kPopupNames[page]) : command.mainItem,
+                  popup ? command.popupCaption : command.mainCaption, kKeys[page], command.show,
+                  popup ? popupItems[page] : nullptr});
+  }
+  return items;
+}
+
 void ProgramWindow::PlacePageArea(QWidget* parent, const QRect& geometry) {
   pnlContent = new PageArea(parent);
   pnlContent->setGeometry(geometry);
@@ -48,7 +82,9 @@ PageFrame* ProgramWindow::AddPage(const PageSpec& spec) {
   addLinks(spec.left, true);
   addLinks(spec.right, false);
   pages_[static_cast<std::size_t>(spec.number)] = page;
-  showCommands_[static_cast<std::size_t>(spec.number)] = spec.show;
+  PageFrame** const kept[kPageCount] = {nullptr, nullptr, nullptr, &pnlTestInfo, &pnlInstructions,
+                                        &pnlQuestions, &pnlEvaluation};
+  if (kept[spec.number] != nullptr) *kept[spec.number] = page;
   nextCommands_[static_cast<std::size_t>(spec.number)] = spec.next;
   pnlContent->AddPage(page);
   return page;
@@ -150,7 +186,7 @@ void ProgramWindow::ListKey(int key) {
 
 void ProgramWindow::PreviousPage() {
   const int shown = ShownPage();
-  if (shown > 0) showCommands_[static_cast<std::size_t>(shown - 1)]();
+  if (shown > 0) pageCommands_[static_cast<std::size_t>(shown - 1)].show();
 }
 
 void ProgramWindow::NextPage() {
@@ -159,7 +195,7 @@ void ProgramWindow::NextPage() {
   if (const Command& next = nextCommands_[static_cast<std::size_t>(shown)]) {
     next();
   } else if (shown + 1 < kPageCount) {
-    showCommands_[static_cast<std::size_t>(shown + 1)]();
+    pageCommands_[static_cast<std::size_t>(shown + 1)].show();
   }
 }
 

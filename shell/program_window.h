@@ -4,10 +4,12 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "shell/frameless_window.h"
 #include "shell/guide_navigation.h"
 #include "shell/intro_page.h"
+#include "shell/menus.h"
 #include "shell/page_frame.h"
 #include "shell/seams.h"
 #include "shell/text_box.h"
@@ -49,13 +51,24 @@ struct PageSpec {
   int number;
   QString name;   // "License" makes the panel pnlLicense
   QString title;  // the title strip's caption; a page without one has no strip
-  Command show;   // the page command, which the arrow keys use
   QList<PageLink> left;
   QList<PageLink> right;
   // What → does on this page from the key field or the list, when it is not
   // showing the next page.
   Command next = {};
 };
+
+// The command that shows a page, and its menu items: `mainItem` in the
+// hidden View menu and pmView<Page> in the pop-up menu, with the page's
+// F-key (F8 for the licence, F1 to F6 for the others).
+struct PageCommand {
+  QString mainItem;  // "mmViewIntro"
+  QString mainCaption;
+  QString popupCaption;
+  Command show;
+};
+
+enum class MenuKind { Main, Popup };
 
 // What differs between the two programs' licence and guide pages.
 struct TextPagesLook {
@@ -85,10 +98,16 @@ class ProgramWindow : public FramelessWindow {
 
   // Enables the commands and links by the program's state; `item` is the
   // pop-up item of the page about to be shown, which is disabled, or null.
-  virtual void EnablePM(QAction* item) = 0;
+  void EnablePM(QAction* item);
   void ShowPanel(PageFrame* page);
 
  protected:
+  // The program's enabling rules for the commands other than the licence,
+  // intro and guide pages, which are always available.
+  virtual void EnableCommands() = 0;
+  // Brings the links and buttons in line with their menu items.
+  virtual void UpdateLinks() = 0;
+
   // Opens the test selected in the list.
   virtual void mmFileOpenClick() = 0;
   // The list item of the test in the program, which Enter does not reopen.
@@ -98,6 +117,11 @@ class ProgramWindow : public FramelessWindow {
   virtual void ProgramKey(int key, Qt::KeyboardModifiers modifiers, bool inKeyField) {
     Q_UNUSED(key) Q_UNUSED(modifiers) Q_UNUSED(inKeyField)
   }
+
+  // The seven page commands, by page number, before the menus are built.
+  void SetPageCommands(const std::array<PageCommand, kPageCount>& commands);
+  // The menu items of these pages' commands, in this order.
+  [[nodiscard]] QList<MenuItem> PageItems(std::initializer_list<int> pages, MenuKind kind);
 
   // Builds the page area and the test list's place in `parent`.
   void PlacePageArea(QWidget* parent, const QRect& geometry);
@@ -133,6 +157,19 @@ class ProgramWindow : public FramelessWindow {
   QTreeWidget* tvTest = nullptr;
   PageArea* pnlContent = nullptr;
   LinkLabel* lblToWeb = nullptr;
+  LinkLabel* lblToTestInfo = nullptr;  // on the guide page
+  PageFrame* pnlTestInfo = nullptr;
+  PageFrame* pnlInstructions = nullptr;
+  PageFrame* pnlQuestions = nullptr;
+  PageFrame* pnlEvaluation = nullptr;
+  // The pop-up items of the page commands.
+  QAction* pmViewLicense = nullptr;
+  QAction* pmViewIntro = nullptr;
+  QAction* pmViewGuide = nullptr;
+  QAction* pmViewTestInfo = nullptr;
+  QAction* pmViewInstructions = nullptr;
+  QAction* pmViewQuestions = nullptr;
+  QAction* pmViewResults = nullptr;
   QPlainTextEdit* memShortGuide = nullptr;
   QPlainTextEdit* memLicense = nullptr;
   GuideView* memGuide = nullptr;
@@ -143,7 +180,7 @@ class ProgramWindow : public FramelessWindow {
   PageLook pageLook_;
   GuideLayout guideLayout_;
   std::array<PageFrame*, kPageCount> pages_{};
-  std::array<Command, kPageCount> showCommands_{};
+  std::array<PageCommand, kPageCount> pageCommands_{};
   std::array<Command, kPageCount> nextCommands_{};
 };
 

@@ -18,6 +18,8 @@
 
 namespace trainer {
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 shell::WindowLook TrainerLook() {
@@ -45,10 +47,20 @@ const shell::PageLook kPageLook{QColor(201, 218, 216), QPoint(8, 4)};
 
 TFormMain::TFormMain(const shell::Seams& seams, QWidget* parent)
     : shell::ProgramWindow(TrainerLook(), kPageLook, seams, parent) {
+  const auto command = [this](void (TFormMain::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+  SetPageCommands({{{u"mmViewLicense"_s, u"Licencia"_s, u"Podmienky použitia"_s, command(&TFormMain::mmViewLicenseClick)},
+                    {u"mmViewIntro"_s, u"Na úvod"_s, u"Na úvod"_s, command(&TFormMain::mmViewIntroClick)},
+                    {u"mmViewGuide"_s, u"Príručka"_s, u"Príručka"_s, command(&TFormMain::mmViewGuideClick)},
+                    {u"mmViewTestInfo"_s, u"Informácie o teste"_s, u"Informácie o teste"_s,
+                     command(&TFormMain::mmViewTestInfoClick)},
+                    {u"mmViewInstructions"_s, u"Pokyny pre test"_s, u"Pokyny pre test"_s,
+                     command(&TFormMain::mmViewInstructionsClick)},
+                    {u"mmViewQuestions"_s, u"Otázky"_s, u"Pokračovať v teste"_s, command(&TFormMain::mmViewQuestionsClick)},
+                    {u"mmViewResults"_s, u"Výsledok testu"_s, u"Výsledok"_s, command(&TFormMain::mmViewResultsClick)}}});
   BuildLayout();
   BuildMenus();
   // Configure: outline, fixed texts, start flags.
-  DefaultInstructions = QStringLiteral("Pre každú otázky vyberte zo štyroch ponúkaných odpovedí tú správnu.");
+  DefaultInstructions = u"Pre každú otázky vyberte zo štyroch ponúkaných odpovedí tú správnu."_s;
   MakeOutline();
   // Initialise: the title strip and the test list.
   TestNameTitle()->setText(QString());
@@ -60,14 +72,8 @@ TFormMain::~TFormMain() = default;
 
 void TFormMain::BuildLayout() {
   QWidget* body = Body();
-  shell::TestListColumnLook column;
-  column.columnName = QStringLiteral("pnlNavigator");
-  column.titleName = QStringLiteral("pnlTestFilesTitle");
-  column.filesName = QStringLiteral("pnlFiles");
-  column.selectionOnlyWhileFocused = false;
-  column.scrollBarsAtStart = true;
-  column.handPointer = true;
-  pnlNavigator = new shell::TestListColumn(column, body);
+  pnlNavigator = new shell::TestListColumn(
+      {u"pnlNavigator"_s, u"pnlTestFilesTitle"_s, u"pnlFiles"_s, false, true, true}, body);
   pnlNavigator->setGeometry(0, kTitleHeight, 180, body->height() - kTitleHeight);
   SetTestList(pnlNavigator->List());
   connect(tvTest, &QTreeWidget::itemSelectionChanged, this, &TFormMain::tvTestChange);
@@ -77,81 +83,57 @@ void TFormMain::BuildLayout() {
   PlacePageArea(body, QRect(182, kTitleHeight, shell::PageFrame::kPageWidth, body->height() - kTitleHeight));
   // The intro page is all the first frame shows of the page area; the other
   // pages are built by BuildDeferred.
-  AddPage({shell::kIntroPage, QStringLiteral("Intro"), QString(), [this] { mmViewIntroClick(); },
-           {{QStringLiteral("lblToLicense"), QStringLiteral("◄ Licencia"), [this] { mmViewLicenseClick(); }}},
-           {{QStringLiteral("lblToGuide"), QStringLiteral("Príručka ►"), [this] { mmViewGuideClick(); }}}});
-  shell::IntroLook intro;
-  intro.logoResource = QStringLiteral(":/art/brovana_logo.svg");
-  intro.programName = QStringLiteral("Brovana");
-  intro.namePos = QPoint(273, 13);
-  intro.description = QStringLiteral("Cvičné testy; nácvik a preskúšanie");
-  intro.descriptionPixels = 15;
-  intro.quickGuideLabelName = QStringLiteral("lblApplQuickGuide");
-  intro.shortGuideResource = QStringLiteral(":/texts/brovana_short_guide.txt");
-  BuildIntroContent(intro);
+  AddPage({shell::kIntroPage, u"Intro"_s, QString(),
+           {{u"lblToLicense"_s, u"◄ Licencia"_s, [this] { mmViewLicenseClick(); }}},
+           {{u"lblToGuide"_s, u"Príručka ►"_s, [this] { mmViewGuideClick(); }}}});
+  BuildIntroContent({u":/art/brovana_logo.svg"_s, u"Brovana"_s, QPoint(273, 13), u"Cvičné testy; nácvik a preskúšanie"_s,
+                     15, u"lblApplQuickGuide"_s, u":/texts/brovana_short_guide.txt"_s});
 }
 
 void TFormMain::BuildDeferred() {
-  using shell::PageSpec;
   const auto command = [this](void (TFormMain::*handler)()) { return [this, handler] { (this->*handler)(); }; };
-  const QList<PageSpec> pages = {
-      {shell::kLicensePage, QStringLiteral("License"), QStringLiteral("Podmienky použitia"),
-       command(&TFormMain::mmViewLicenseClick), {},
-       {{QStringLiteral("lblToIntro"), QStringLiteral("Na úvod ►"), command(&TFormMain::mmViewIntroClick)}}},
-      {shell::kGuidePage, QStringLiteral("Guide"), QStringLiteral("Príručka k programu \"Brovana\""),
-       command(&TFormMain::mmViewGuideClick),
-       {{QStringLiteral("lblBackToIntro"), QStringLiteral("◄ Na úvod"), command(&TFormMain::mmViewIntroClick)}},
-       {{QStringLiteral("lblToTestInfo"), QStringLiteral("Informácie o teste ►"),
-         command(&TFormMain::mmViewTestInfoClick), &lblToTestInfo}}},
-      {shell::kTestInfoPage, QStringLiteral("TestInfo"), QStringLiteral("Informácie o teste"),
-       command(&TFormMain::mmViewTestInfoClick),
-       {{QStringLiteral("lblBackToGuide"), QStringLiteral("◄ Príručka"), command(&TFormMain::mmViewGuideClick)}},
-       {{QStringLiteral("lblToInstructions"), QStringLiteral("Pokyny pre test ►"),
-         command(&TFormMain::mmViewInstructionsClick)}}},
+  const QList<shell::PageSpec> pages = {
+      {shell::kLicensePage, u"License"_s, u"Podmienky použitia"_s, {},
+       {{u"lblToIntro"_s, u"Na úvod ►"_s, command(&TFormMain::mmViewIntroClick)}}},
+      {shell::kGuidePage, u"Guide"_s, u"Príručka k programu \"Brovana\""_s,
+       {{u"lblBackToIntro"_s, u"◄ Na úvod"_s, command(&TFormMain::mmViewIntroClick)}},
+       {{u"lblToTestInfo"_s, u"Informácie o teste ►"_s, command(&TFormMain::mmViewTestInfoClick), &lblToTestInfo}}},
+      {shell::kTestInfoPage, u"TestInfo"_s, u"Informácie o teste"_s,
+       {{u"lblBackToGuide"_s, u"◄ Príručka"_s, command(&TFormMain::mmViewGuideClick)}},
+       {{u"lblToInstructions"_s, u"Pokyny pre test ►"_s, command(&TFormMain::mmViewInstructionsClick)}}},
       // Two links share the place at the right; EnablePM shows one at a time.
       // → starts a run, or goes back to the one in progress.
-      {shell::kInstructionsPage, QStringLiteral("Instructions"), QStringLiteral("Pokyny pre test"),
-       command(&TFormMain::mmViewInstructionsClick),
-       {{QStringLiteral("lblBackToTestInfo"), QStringLiteral("◄ Informácie o teste"),
-         command(&TFormMain::mmViewTestInfoClick)}},
-       {{QStringLiteral("lblStartTest"), QStringLiteral("Štart ►"), command(&TFormMain::mmTestStartClick),
-         &lblStartTest},
-        {QStringLiteral("lblContinueTest"), QStringLiteral("Test ►"), command(&TFormMain::mmViewQuestionsClick),
-         &lblContinueTest}},
+      {shell::kInstructionsPage, u"Instructions"_s, u"Pokyny pre test"_s,
+       {{u"lblBackToTestInfo"_s, u"◄ Informácie o teste"_s, command(&TFormMain::mmViewTestInfoClick)}},
+       {{u"lblStartTest"_s, u"Štart ►"_s, command(&TFormMain::mmTestStartClick), &lblStartTest},
+        {u"lblContinueTest"_s, u"Test ►"_s, command(&TFormMain::mmViewQuestionsClick), &lblContinueTest}},
        [this] { session_.TestRunning ? mmViewQuestionsClick() : mmTestStartClick(); }},
       // → confirms the answer; the page never shows its left link.
-      {shell::kQuestionsPage, QStringLiteral("Questions"), QStringLiteral("Testy"),
-       command(&TFormMain::mmViewQuestionsClick),
-       {{QStringLiteral("lblBackToInstructions"), QStringLiteral("◄ TestInfo"),
-         command(&TFormMain::mmViewInstructionsClick), &lblBackToInstructions}},
-       {{QStringLiteral("lblNextQuestion"), QStringLiteral("Ďalej ►"), command(&TFormMain::mmTestNextQuestionClick)}},
+      {shell::kQuestionsPage, u"Questions"_s, u"Testy"_s,
+       {{u"lblBackToInstructions"_s, u"◄ TestInfo"_s, command(&TFormMain::mmViewInstructionsClick),
+         &lblBackToInstructions}},
+       {{u"lblNextQuestion"_s, u"Ďalej ►"_s, command(&TFormMain::mmTestNextQuestionClick)}},
        command(&TFormMain::mmTestNextQuestionClick)},
-      {shell::kEvaluationPage, QStringLiteral("Evaluation"), QStringLiteral("Výsledky"),
-       command(&TFormMain::mmViewResultsClick), {},
-       {{QStringLiteral("lblStartTest1"), QStringLiteral("● Znova ●"), command(&TFormMain::mmTestStartClick)}},
+      {shell::kEvaluationPage, u"Evaluation"_s, u"Výsledky"_s, {},
+       {{u"lblStartTest1"_s, u"● Znova ●"_s, command(&TFormMain::mmTestStartClick)}},
        command(&TFormMain::mmTestStartClick)},
   };
-  for (const PageSpec& page : pages) AddPage(page);
-  pnlTestInfo = Page(shell::kTestInfoPage);
-  pnlInstructions = Page(shell::kInstructionsPage);
-  pnlQuestions = Page(shell::kQuestionsPage);
-  pnlEvaluation = Page(shell::kEvaluationPage);
+  for (const shell::PageSpec& page : pages) AddPage(page);
   lblToTestInfo->setEnabled(false);
   lblStartTest->setEnabled(false);
   lblContinueTest->hide();
   lblBackToInstructions->hide();
 
-  BuildTextPages({shell::MakeFont(shell::kCourierNew, 15), shell::Wrap::None,
-                  shell::MakeFont(shell::kCourierNew, 13), QStringLiteral(":/texts/brovana_guide.txt"),
-                  // The trainer's headings begin with a no-break space and a
-                  // space; its guide has five contents entries.
-                  {QStringLiteral("\u00A0 "), 5}});
-  for (QWidget* panel : {Page(shell::kLicensePage)->TitleStrip(), Page(shell::kLicensePage)->LinkBar(),
-                         Page(shell::kGuidePage)->TitleStrip(), Page(shell::kGuidePage)->LinkBar()}) {
-    Keys().BindClickHandOff(panel);
+  // The trainer's guide headings begin with a no-break space and a space;
+  // its guide has five contents entries.
+  BuildTextPages({shell::MakeFont(shell::kCourierNew, 15), shell::Wrap::None, shell::MakeFont(shell::kCourierNew, 13),
+                  u":/texts/brovana_guide.txt"_s, {u"\u00A0 "_s, 5}});
+  for (const int page : {shell::kLicensePage, shell::kGuidePage}) {
+    Keys().BindClickHandOff(Page(page)->TitleStrip());
+    Keys().BindClickHandOff(Page(page)->LinkBar());
   }
   info_ = std::make_unique<TestInfoPage>(pnlTestInfo->Content());
-  memInstructions = shell::MakeReadOnlyBox(pnlInstructions->Content(), QStringLiteral("memInstructions"),
+  memInstructions = shell::MakeReadOnlyBox(pnlInstructions->Content(), u"memInstructions"_s,
                                            shell::MakeFont(shell::kArial, 13), shell::Wrap::None);
   shell::FillWith(pnlInstructions->Content(), memInstructions, QMargins(8, 8, 8, 8));
   pnlInstructions->TitleLabel()->setBuddy(memInstructions);
@@ -165,50 +147,28 @@ void TFormMain::BuildDeferred() {
 }
 
 void TFormMain::BuildMenus() {
+  using shell::kEvaluationPage, shell::kGuidePage, shell::kInstructionsPage, shell::kIntroPage;
+  using shell::kLicensePage, shell::kQuestionsPage, shell::kTestInfoPage;
   const auto command = [this](void (TFormMain::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+  QList<shell::MenuItem> view = PageItems({kLicensePage, kIntroPage, kGuidePage, kTestInfoPage, kInstructionsPage,
+                                           kQuestionsPage, kEvaluationPage},
+                                          shell::MenuKind::Main);
+  view.append({u"mmViewMenu"_s, u"Menu"_s, Qt::Key_F7, [this] { mmViewMenuClick(); }});
+  const QKeySequence altF4(Qt::ALT | Qt::Key_F4);
   const QList<shell::HiddenMenu> mainMenus = {
-      {QStringLiteral("mmFile"), QStringLiteral("File"),
-       {{QStringLiteral("mmClose"), QStringLiteral("Koniec"), Qt::ALT | Qt::Key_F4, command(&TFormMain::mmCloseClick)}}},
-      {QStringLiteral("mmView"), QStringLiteral("View"),
-       {{QStringLiteral("mmViewLicense"), QStringLiteral("Licencia"), Qt::Key_F8, command(&TFormMain::mmViewLicenseClick)},
-        {QStringLiteral("mmViewIntro"), QStringLiteral("Na úvod"), Qt::Key_F1, command(&TFormMain::mmViewIntroClick)},
-        {QStringLiteral("mmViewGuide"), QStringLiteral("Príručka"), Qt::Key_F2, command(&TFormMain::mmViewGuideClick)},
-        {QStringLiteral("mmViewTestInfo"), QStringLiteral("Informácie o teste"), Qt::Key_F3,
-         command(&TFormMain::mmViewTestInfoClick)},
-        {QStringLiteral("mmViewInstructions"), QStringLiteral("Pokyny pre test"), Qt::Key_F4,
-         command(&TFormMain::mmViewInstructionsClick)},
-        {QStringLiteral("mmViewQuestions"), QStringLiteral("Otázky"), Qt::Key_F5, command(&TFormMain::mmViewQuestionsClick)},
-        {QStringLiteral("mmViewResults"), QStringLiteral("Výsledok testu"), Qt::Key_F6,
-         command(&TFormMain::mmViewResultsClick)},
-        {QStringLiteral("mmViewMenu"), QStringLiteral("Menu"), Qt::Key_F7, [this] { mmViewMenuClick(); }}}},
-      {QStringLiteral("mmTest"), QStringLiteral("Test"),
-       {{QStringLiteral("mmTestStart"), QStringLiteral("StartTest"), Qt::Key_F9, command(&TFormMain::mmTestStartClick)},
-        {QStringLiteral("mmTestNextQuestion"), QStringLiteral("Next Question"), {},
-         command(&TFormMain::mmTestNextQuestionClick)}}},
-      {QStringLiteral("mmHelp"), QStringLiteral("Help"),
-       {{QStringLiteral("mmToWeb"), QStringLiteral("To web"), {}, [this] { mmToWebClick(); }}}},
+      {u"mmFile"_s, u"File"_s, {{u"mmClose"_s, u"Koniec"_s, altF4, command(&TFormMain::mmCloseClick)}}},
+      {u"mmView"_s, u"View"_s, view},
+      {u"mmTest"_s, u"Test"_s,
+       {{u"mmTestStart"_s, u"StartTest"_s, Qt::Key_F9, command(&TFormMain::mmTestStartClick)},
+        {u"mmTestNextQuestion"_s, u"Next Question"_s, {}, command(&TFormMain::mmTestNextQuestionClick)}}},
+      {u"mmHelp"_s, u"Help"_s, {{u"mmToWeb"_s, u"To web"_s, {}, [this] { mmToWebClick(); }}}},
   };
-  const QList<shell::MenuItem> popup = {
-      {QStringLiteral("pmViewIntro"), QStringLiteral("Na úvod"), Qt::Key_F1, command(&TFormMain::mmViewIntroClick),
-       &pmViewIntro},
-      {QStringLiteral("pmViewGuide"), QStringLiteral("Príručka"), Qt::Key_F2, command(&TFormMain::mmViewGuideClick),
-       &pmViewGuide},
-      {QStringLiteral("pmViewLicense"), QStringLiteral("Podmienky použitia"), Qt::Key_F8,
-       command(&TFormMain::mmViewLicenseClick), &pmViewLicense},
-      {QStringLiteral("pmN1")},
-      {QStringLiteral("pmViewTestInfo"), QStringLiteral("Informácie o teste"), Qt::Key_F3,
-       command(&TFormMain::mmViewTestInfoClick), &pmViewTestInfo},
-      {QStringLiteral("pmViewInstructions"), QStringLiteral("Pokyny pre test"), Qt::Key_F4,
-       command(&TFormMain::mmViewInstructionsClick), &pmViewInstructions},
-      {QStringLiteral("pmStartTest"), QStringLiteral("Spustiť test"), Qt::Key_F9, command(&TFormMain::mmTestStartClick),
-       &pmStartTest},
-      {QStringLiteral("pmViewQuestions"), QStringLiteral("Pokračovať v teste"), Qt::Key_F5,
-       command(&TFormMain::mmViewQuestionsClick), &pmViewQuestions},
-      {QStringLiteral("pmViewResults"), QStringLiteral("Výsledok"), Qt::Key_F6, command(&TFormMain::mmViewResultsClick),
-       &pmViewResults},
-      {QStringLiteral("pmN2")},
-      {QStringLiteral("pmClose"), QStringLiteral("Skončiť "), Qt::ALT | Qt::Key_F4, command(&TFormMain::mmCloseClick)},
-  };
+  QList<shell::MenuItem> popup = PageItems({kIntroPage, kGuidePage, kLicensePage}, shell::MenuKind::Popup);
+  popup.append({u"pmN1"_s});
+  popup += PageItems({kTestInfoPage, kInstructionsPage}, shell::MenuKind::Popup);
+  popup.append({u"pmStartTest"_s, u"Spustiť test"_s, Qt::Key_F9, command(&TFormMain::mmTestStartClick), &pmStartTest});
+  popup += PageItems({kQuestionsPage, kEvaluationPage}, shell::MenuKind::Popup);
+  popup += {{u"pmN2"_s}, {u"pmClose"_s, u"Skončiť "_s, altF4, command(&TFormMain::mmCloseClick)}};
   shell::BuildMenus(this, mainMenus, PopupMenu(), popup);
   for (QAction* item : {pmViewTestInfo, pmViewInstructions, pmStartTest, pmViewQuestions, pmViewResults}) {
     item->setEnabled(false);
@@ -229,17 +189,12 @@ void TFormMain::mmCloseClick() { close(); }
 
 // --- Pages -----------------------------------------------------------------
 
-void TFormMain::EnablePM(QAction* item) {
-  pmViewLicense->setEnabled(true);
-  pmViewIntro->setEnabled(true);
-  pmViewGuide->setEnabled(true);
+void TFormMain::EnableCommands() {
   pmViewInstructions->setEnabled(session_.TestValid);
   pmViewTestInfo->setEnabled(session_.TestValid);
   pmStartTest->setEnabled(session_.TestValid && !session_.TestRunning);
   pmViewQuestions->setEnabled(session_.TestValid && session_.TestRunning);
   pmViewResults->setEnabled(session_.TestEvaluated);
-  if (item != nullptr) item->setEnabled(false);
-  UpdateLinks();
 }
 
 void TFormMain::UpdateLinks() {

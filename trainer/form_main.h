@@ -63,19 +63,17 @@ class TFormMain : public shell::ProgramWindow {
 
   void mmCloseClick();
 
-  // Enables the commands and links by the three flags; `item` is the pop-up
-  // item of the page about to be shown, which is disabled.
-  void EnablePM(QAction* item) override;
-
  protected:
   void FormShow() override;
   void BuildDeferred() override;
   QString OpenTestName() const override { return LoadedTestName(); }
+  // The commands by the session's three flags.
+  void EnableCommands() override;
+  void UpdateLinks() override;
 
  private:
   void BuildLayout();
   void BuildMenus();
-  void UpdateLinks();
   bool pagesBuilt_ = false;  // the pages BuildDeferred makes
 
   // Loading: the pages of the session's test.
@@ -95,11 +93,6 @@ class TFormMain : public shell::ProgramWindow {
 
   // Controls.
   shell::TestListColumn* pnlNavigator = nullptr;
-  shell::PageFrame* pnlTestInfo = nullptr;
-  shell::PageFrame* pnlInstructions = nullptr;
-  shell::PageFrame* pnlQuestions = nullptr;
-  shell::PageFrame* pnlEvaluation = nullptr;
-  shell::LinkLabel* lblToTestInfo = nullptr;
   shell::LinkLabel* lblStartTest = nullptr;
   shell::LinkLabel* lblContinueTest = nullptr;
   shell::LinkLabel* lblBackToInstructions = nullptr;
@@ -108,15 +101,7 @@ class TFormMain : public shell::ProgramWindow {
   std::unique_ptr<ResultsPage> results_;
   QuestionPage* questions_ = nullptr;  // owned by its page
 
-  // Pop-up menu items that the enabling rules touch.
-  QAction* pmViewIntro = nullptr;
-  QAction* pmViewGuide = nullptr;
-  QAction* pmViewLicense = nullptr;
-  QAction* pmViewTestInfo = nullptr;
-  QAction* pmViewInstructions = nullptr;
   QAction* pmStartTest = nullptr;
-  QAction* pmViewQuestions = nullptr;
-  QAction* pmViewResults = nullptr;
 
   friend struct TFormMainTestAccess;
 };
