@@ -318,23 +318,11 @@ void TFormMain::mmFileNewClick() {
   info_->edtTestName->setFocus(Qt::OtherFocusReason);
 }
 
-void TFormMain::ShowTestNorms() {
-  core::ReadSection(document_.memTestText, core::kSectionNorms, document_.memNorms);
-  grades_->ShowTestNorms(document_.memNorms, document_.memInterpretations);
-}
-
-void TFormMain::LockTest(bool locked) {
-  info_->SetLocked(locked);
-  questions_->SetLocked(locked);
-  grades_->SetLocked(locked);
-}
-
 void TFormMain::edtTestNameChange() { info_->edtTestNameChange(); }
 
 void TFormMain::ShowTestList() { testList_->ShowTestList(); }
 
 void TFormMain::SaveQuestion() { questions_->SaveQuestion(); }
-
 
 // --- Keys --------------------------------------------------------------------
 
@@ -343,25 +331,8 @@ QString TFormMain::OpenTestName() const { return info_ != nullptr ? info_->edtTe
 // The question keys: from the key field on the question page, and with Alt
 // from the editing controls there.
 void TFormMain::ProgramKey(int key, Qt::KeyboardModifiers modifiers, bool inKeyField) {
-  if (PageShown(shell::kQuestionsPage) && (inKeyField || modifiers.testFlag(Qt::AltModifier))) QuestionKey(key);
-}
-
-void TFormMain::QuestionKey(int key) {
-  switch (key) {
-    case Qt::Key_Home:
-      questions_->sbFirstQuestionClick();
-      break;
-    case Qt::Key_End:
-      questions_->sbLastQuestionClick();
-      break;
-    case Qt::Key_Left:
-      questions_->sbPriorQuestionClick();
-      break;
-    case Qt::Key_Right:
-      questions_->sbNextQuestionClick();
-      break;
-    default:
-      break;
+  if (PageShown(shell::kQuestionsPage) && (inKeyField || modifiers.testFlag(Qt::AltModifier))) {
+    questions_->QuestionKey(key);
   }
 }
 

@@ -87,8 +87,6 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   void BindDeferredControls();
   bool pagesBuilt_ = false;  // the pages BuildDeferred makes
 
-  void QuestionKey(int key);
-
   // The page state the pages share with the window.
   bool IsModified() const override { return Modified; }
   void MarkModified() override;

@@ -137,6 +137,17 @@ void TFormMain::ShowTestInstructions() {
   SetBoxText(questions_->memInstructions, lines.join(QLatin1Char('\n')));
 }
 
+void TFormMain::ShowTestNorms() {
+  core::ReadSection(document_.memTestText, core::kSectionNorms, document_.memNorms);
+  grades_->ShowTestNorms(document_.memNorms, document_.memInterpretations);
+}
+
+void TFormMain::LockTest(bool locked) {
+  info_->SetLocked(locked);
+  questions_->SetLocked(locked);
+  grades_->SetLocked(locked);
+}
+
 // --- The change question -------------------------------------------------------
 
 bool TFormMain::SavedChanges() {

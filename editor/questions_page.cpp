@@ -236,6 +236,25 @@ void QuestionsPage::GoToQuestion(int number) {
 
 void QuestionsPage::sbFirstQuestionClick() { GoToQuestion(1); }
 
+void QuestionsPage::QuestionKey(int key) {
+  switch (key) {
+    case Qt::Key_Home:
+      sbFirstQuestionClick();
+      break;
+    case Qt::Key_End:
+      sbLastQuestionClick();
+      break;
+    case Qt::Key_Left:
+      sbPriorQuestionClick();
+      break;
+    case Qt::Key_Right:
+      sbNextQuestionClick();
+      break;
+    default:
+      break;
+  }
+}
+
 void QuestionsPage::sbPriorQuestionClick() { GoToQuestion(QuestionNum() - 1); }
 
 void QuestionsPage::sbNextQuestionClick() { GoToQuestion(QuestionNum() + 1); }

@@ -76,6 +76,9 @@ class QuestionsPage {
   void sbPriorQuestionClick();
   void sbNextQuestionClick();
   void sbLastQuestionClick();
+  // The question keys: Home, End, ← and → show the first, last, previous and
+  // next question.
+  void QuestionKey(int key);
   void sbAddQuestionClick();
   void udQuestionNumChanging();
   // Rewrites the labels of every question by the chosen style.
