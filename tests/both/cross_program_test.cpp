@@ -22,15 +22,7 @@ const int kRight[kQuestions] = {2, 1, 3};
 
 QString Label(const TrainerFixture& fx, const char* name) { return fx.Find<QLabel>(name)->text(); }
 
-// Selects the list item with this text and presses Enter in the list.
-void OpenInTrainer(TrainerFixture& fx, const QString& itemText) {
-  auto* list = fx.Find<QTreeWidget>("tvTest");
-  const QList<QTreeWidgetItem*> items = list->findItems(itemText, Qt::MatchExactly);
-  QVERIFY2(!items.isEmpty(), qPrintable(itemText));
-  list->setFocus();
-  list->setCurrentItem(items.first());
-  fx.Key(Qt::Key_Return);
-}
+void OpenInTrainer(TrainerFixture& fx, const QString& itemText) { gui_test::OpenByEnter(fx, itemText); }
 
 void Fill(Fixture& fx, const QString& name, const QString& text) {
   FocusOn(fx.window.findChild<QWidget*>(name));

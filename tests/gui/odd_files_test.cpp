@@ -35,17 +35,6 @@ void WriteFile(const fs::path& path, const QByteArray& bytes) {
   QVERIFY(out.good());
 }
 
-// Selects the list item with this text and opens it with Enter.
-template <typename Fixture>
-void OpenByEnter(Fixture& fx, const QString& itemText) {
-  auto* list = fx.template Find<QTreeWidget>("tvTest");
-  const QList<QTreeWidgetItem*> items = list->findItems(itemText, Qt::MatchExactly);
-  QVERIFY2(!items.isEmpty(), qPrintable(itemText));
-  list->setFocus();
-  list->setCurrentItem(items.first());
-  fx.Key(Qt::Key_Return);
-}
-
 QString TestName(const editor::TFormMain& window) {
   return window.findChild<QLineEdit*>("edtTestName")->text();
 }
@@ -79,11 +68,11 @@ void RefusedFileChangesNothing() {
     }
   });
   QVERIFY(fx.ready);
-  OpenByEnter(fx, QStringLiteral("dobry"));
+  gui_test::OpenByEnter(fx, QStringLiteral("dobry"));
   QCOMPARE(TestName(fx.window), QStringLiteral("Dobrý"));
   QVERIFY(fx.dialogs.asked.isEmpty());
 
-  OpenByEnter(fx, QStringLiteral("x"));
+  gui_test::OpenByEnter(fx, QStringLiteral("x"));
   QCOMPARE(fx.dialogs.asked.size(), 1);
   QCOMPARE(fx.dialogs.asked.first().kind, ScriptedDialogs::Kind::Warning);
   QCOMPARE(fx.dialogs.asked.first().text, message);
@@ -107,7 +96,7 @@ void NameThatIsNotUtf8IsListedAndOpens(const QString& shown) {
   QVERIFY(fx.ready);
   auto* list = fx.template Find<QTreeWidget>("tvTest");
   QCOMPARE(ListTexts(list), (QStringList{QStringLiteral("bod"), shown}));
-  OpenByEnter(fx, shown);
+  gui_test::OpenByEnter(fx, shown);
   QVERIFY(fx.dialogs.asked.isEmpty());
   QCOMPARE(TestName(fx.window), QStringLiteral("Čiara"));
 }
@@ -144,7 +133,7 @@ void OddFilesTest::editorKeepsUnsavedWorkWhenAReadFails() {
   // The change question first: "Nie" would drop the changes for the new
   // test, but the file cannot be read, so the changed test stays.
   fx.dialogs.answers = {shell::Answer::No};
-  OpenByEnter(fx, QStringLiteral("x"));
+  gui_test::OpenByEnter(fx, QStringLiteral("x"));
   QCOMPARE(fx.dialogs.asked.size(), 2);
   QCOMPARE(fx.dialogs.asked.last().text, QStringLiteral("Súbor sa nedá prečítať."));
   QCOMPARE(fx.Find<QLineEdit>("edtTestDescription")->text(), QStringLiteral("zmenený opis"));

@@ -54,15 +54,10 @@ void OpenFaultyTestThenStrayEnter() {
       [&](const QString& folder) { WriteBytes(folder + QStringLiteral("/t.test"), FaultyTestBytes(fault)); });
   QVERIFY(fx.ready);
   auto* list = fx.template Find<QTreeWidget>("tvTest");
-  list->setFocus();
-  list->setCurrentItem(list->topLevelItem(0));
-  QCOMPARE(list->currentItem()->text(0), QStringLiteral("t"));
   if (byDoubleClick) {
-    const QPoint center = list->visualItemRect(list->currentItem()).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, center);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, center);
+    gui_test::OpenByDoubleClick(fx, QStringLiteral("t"));
   } else {
-    fx.Key(Qt::Key_Return);
+    gui_test::OpenByEnter(fx, QStringLiteral("t"));
   }
   const qsizetype messages = fx.dialogs.asked.size();
   QVERIFY(messages > 0);

@@ -1,19 +1,24 @@
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QTest>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "shell/browser_opener.h"
 #include "shell/clock.h"
 #include "shell/dialogs.h"
 #include "shell/frameless_window.h"
+#include "shell/page_area.h"
+#include "shell/page_frame.h"
 #include "shell/seams.h"
 
 namespace gui_test {
@@ -167,6 +172,63 @@ class WindowFixture {
  public:
   Window window;
   bool ready = false;
+};
+
+// --- Probes: what a test reads of a window, and how it opens a test ---------
+
+// The object name of the visible page ("pnlIntro"), or nothing before the
+// first page is shown.
+template <typename Window>
+QString VisiblePage(const WindowFixture<Window>& fx) {
+  const shell::PageFrame* page = fx.template Find<shell::PageArea>("pnlContent")->VisiblePage();
+  return page != nullptr ? page->objectName() : QString();
+}
+
+// Whether the menu item `item` exists and is enabled.
+template <typename Window>
+bool Enabled(const WindowFixture<Window>& fx, const char* item) {
+  const auto* action = fx.template Find<QAction>(item);
+  return action != nullptr && action->isEnabled();
+}
+
+// Selects the list item with this text and presses Enter in the list.
+template <typename Window>
+void OpenByEnter(WindowFixture<Window>& fx, const QString& itemText) {
+  auto* list = fx.template Find<QTreeWidget>("tvTest");
+  const QList<QTreeWidgetItem*> items = list->findItems(itemText, Qt::MatchExactly);
+  QVERIFY2(!items.isEmpty(), qPrintable(itemText));
+  list->setFocus();
+  list->setCurrentItem(items.first());
+  fx.Key(Qt::Key_Return);
+}
+
+// Double-clicks the list item with this text.
+template <typename Window>
+void OpenByDoubleClick(WindowFixture<Window>& fx, const QString& itemText) {
+  auto* list = fx.template Find<QTreeWidget>("tvTest");
+  const QList<QTreeWidgetItem*> items = list->findItems(itemText, Qt::MatchExactly);
+  QVERIFY2(!items.isEmpty(), qPrintable(itemText));
+  list->scrollToItem(items.first());
+  // The view takes a double-click only on the item the press was on.
+  const QPoint center = list->visualItemRect(items.first()).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, center);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, center);
+}
+
+// A window made as main.cpp makes it, over a temporary tests folder, and not
+// shown: for what happens before its first frame.
+template <typename Window>
+class UnshownWindow {
+ public:
+  explicit UnshownWindow(const std::function<void(const QString& folder)>& prepare = {}) {
+    if (prepare) prepare(folder.path());
+    window = std::make_unique<Window>(shell::Seams{folder.path(), dialogs, browser, clock});
+  }
+  QTemporaryDir folder;
+  ScriptedDialogs dialogs;
+  RecordingBrowser browser;
+  FixedClock clock;
+  std::unique_ptr<Window> window;
 };
 
 }  // namespace gui_test

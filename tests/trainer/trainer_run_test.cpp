@@ -17,6 +17,7 @@
 #include "shell/core_bridge.h"
 #include "shell/page_area.h"
 #include "shell/page_frame.h"
+#include "test_files.h"
 #include "test_seams.h"
 #include "trainer/form_main.h"
 #include "trainer/info_page.h"
@@ -48,38 +49,14 @@ core::PlainTest MakeTest(int count, const std::string& correct = "1234",
   return test;
 }
 
-void WriteLayout(const QString& folder, const QString& file, const core::LineList& plain) {
-  core::TestDocument doc;
-  doc.memTestText = plain;
-  core::TestCrypt(doc);
-  QFile out(folder + QLatin1Char('/') + file);
-  QVERIFY(out.open(QIODevice::WriteOnly));
-  const std::string bytes = core::StoredFileBytes(doc);
-  out.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
-
-void WriteTest(const QString& folder, const QString& file, const core::PlainTest& test) {
-  WriteLayout(folder, file, core::BuildPlainLayout(test));
-}
-
-QString VisiblePage(const Fixture& fx) {
-  const shell::PageFrame* page = fx.Find<shell::PageArea>("pnlContent")->VisiblePage();
-  return page != nullptr ? page->objectName() : QString();
-}
-
-bool Enabled(const Fixture& fx, const char* item) { return fx.Find<QAction>(item)->isEnabled(); }
+using gui_test::Enabled;
+using gui_test::VisiblePage;
+using gui_test::WriteLayout;
+using gui_test::WriteTest;
 
 QString Text(const Fixture& fx, const char* label) { return fx.Find<QLabel>(label)->text(); }
 
-// Selects the list item with this text and presses Enter in the list.
-void Open(Fixture& fx, const QString& itemText) {
-  auto* list = fx.Find<QTreeWidget>("tvTest");
-  const QList<QTreeWidgetItem*> items = list->findItems(itemText, Qt::MatchExactly);
-  QVERIFY2(!items.isEmpty(), qPrintable(itemText));
-  list->setFocus();
-  list->setCurrentItem(items.first());
-  fx.Key(Qt::Key_Return);
-}
+void Open(Fixture& fx, const QString& itemText) { gui_test::OpenByEnter(fx, itemText); }
 
 // Answers the shown question with answer 1..4 by its letter and Enter.
 void Answer(Fixture& fx, int answer) {
@@ -619,12 +596,9 @@ void TrainerRunTest::longNameIsFittedIntoTheTitleStrip() {
 // The window paints its first frame (title, test list, intro page) before it
 // builds the six pages that frame does not show, then builds them at once.
 void TrainerRunTest::hiddenPagesAreBuiltAfterTheFirstFrame() {
-  QTemporaryDir folder;
-  WriteTest(folder.path(), "zemepis.test", MakeTest(3));
-  gui_test::ScriptedDialogs dialogs;
-  gui_test::RecordingBrowser browser;
-  gui_test::FixedClock clock;
-  trainer::TFormMain window(shell::Seams{folder.path(), dialogs, browser, clock});
+  gui_test::UnshownWindow<trainer::TFormMain> unshown(
+      [](const QString& folder) { WriteTest(folder, "zemepis.test", MakeTest(3)); });
+  trainer::TFormMain& window = *unshown.window;
   QCOMPARE(window.findChild<QTreeWidget*>("tvTest")->topLevelItemCount(), 1);
   gui_test::ShowAndCheckDeferredPages(window);
   if (QTest::currentTestFailed()) return;
@@ -638,22 +612,20 @@ void TrainerRunTest::hiddenPagesAreBuiltAfterTheFirstFrame() {
 // Whatever needs a hidden page before the first frame builds the pages
 // first: opening a test, and the page commands.
 void TrainerRunTest::testOpenedBeforeTheFirstFrameBuildsItsPages() {
-  QTemporaryDir folder;
-  WriteTest(folder.path(), "zemepis.test", MakeTest(3));
-  gui_test::ScriptedDialogs dialogs;
-  gui_test::RecordingBrowser browser;
-  gui_test::FixedClock clock;
+  const auto prepare = [](const QString& folder) { WriteTest(folder, "zemepis.test", MakeTest(3)); };
   {
-    trainer::TFormMain window(shell::Seams{folder.path(), dialogs, browser, clock});
-    window.LoadTestFromFile(shell::ToPath(folder.filePath("zemepis.test")));
+    gui_test::UnshownWindow<trainer::TFormMain> unshown(prepare);
+    trainer::TFormMain& window = *unshown.window;
+    window.LoadTestFromFile(shell::ToPath(unshown.folder.filePath("zemepis.test")));
     QVERIFY(window.Completed());
-    QVERIFY(dialogs.asked.isEmpty());
+    QVERIFY(unshown.dialogs.asked.isEmpty());
     QCOMPARE(window.findChild<QLabel*>("lblTestName1")->text(), QStringLiteral("Zemepis"));
     QVERIFY(window.findChild<QWidget*>("lblStartTest")->isEnabled());
     QVERIFY(window.findChild<QAction*>("pmStartTest")->isEnabled());
   }
   {
-    trainer::TFormMain window(shell::Seams{folder.path(), dialogs, browser, clock});
+    gui_test::UnshownWindow<trainer::TFormMain> unshown(prepare);
+    trainer::TFormMain& window = *unshown.window;
     window.mmViewGuideClick();
     QVERIFY(window.Completed());
     QCOMPARE(window.findChild<shell::PageArea*>("pnlContent")->VisiblePage()->objectName(), QStringLiteral("pnlGuide"));

@@ -28,6 +28,7 @@
 #include "shell/core_bridge.h"
 #include "shell/page_area.h"
 #include "shell/page_frame.h"
+#include "test_files.h"
 #include "test_seams.h"
 
 namespace editor {
@@ -35,6 +36,8 @@ namespace editor {
 // The window's state, for tests to read and to set up directly, and the
 // hook that makes a write fail.
 struct TFormMainTestAccess {
+  static int CurrentPage(const TFormMain& window) { return window.CurrentPage; }
+  static void SetTestOpen(TFormMain& window, bool open) { window.TestOpen = open; }
   static bool Modified(const TFormMain& window) { return window.Modified; }
   static void SetModified(TFormMain& window, bool modified) { window.Modified = modified; }
   static bool TestOpen(const TFormMain& window) { return window.TestOpen; }
@@ -51,7 +54,6 @@ struct TFormMainTestAccess {
     window.LockTest(true);
   }
   static bool TestReadOnly(const TFormMain& window) { return window.TestReadOnly; }
-  static int CurrentPage(const TFormMain& window) { return window.CurrentPage; }
   // Runs between writing a file's bytes and putting the file in place.
   static void BeforeCommit(TFormMain& window, std::function<void(QSaveFile&)> hook) {
     window.beforeCommit_ = std::move(hook);
@@ -65,15 +67,8 @@ namespace editor_test {
 using Access = editor::TFormMainTestAccess;
 using Fixture = gui_test::WindowFixture<editor::TFormMain>;
 
-inline QString VisiblePage(const Fixture& fx) {
-  const shell::PageFrame* page = fx.Find<shell::PageArea>("pnlContent")->VisiblePage();
-  return page != nullptr ? page->objectName() : QString();
-}
-
-inline bool Enabled(const Fixture& fx, const char* item) {
-  QAction* action = fx.Find<QAction>(item);
-  return action != nullptr && action->isEnabled();
-}
+using gui_test::Enabled;
+using gui_test::VisiblePage;
 
 // Whether saving is offered; the three save controls always agree.
 inline bool SaveOffered(const Fixture& fx) {
@@ -176,50 +171,14 @@ inline core::PlainTest MakeTest(int count, const std::string& name = "Zemepis",
   return test;
 }
 
-// The stored file of a plain layout, as the core writes it.
-inline QByteArray StoredBytes(const core::LineList& plain) {
-  core::TestDocument doc;
-  doc.memTestText = plain;
-  core::TestCrypt(doc);
-  return QByteArray::fromStdString(core::StoredFileBytes(doc));
-}
-
-inline void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile out(path);
-  QVERIFY2(out.open(QIODevice::WriteOnly), qPrintable(path));
-  QCOMPARE(out.write(bytes), bytes.size());
-}
-
-inline void WriteTest(const QString& folder, const QString& file, const core::PlainTest& test) {
-  WriteBytes(folder + QLatin1Char('/') + file, StoredBytes(core::BuildPlainLayout(test)));
-}
-
-inline QByteArray FileBytes(const QString& path) {
-  QFile in(path);
-  return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-}
-
-// The plain layout of a stored file, read back by the core; empty when it
-// is refused.
-inline QStringList PlainLines(const QString& path) {
-  core::TestDocument doc;
-  if (core::ReadTestFile(path.toStdString(), doc) != core::DecryptResult::Ok) return {};
-  QStringList lines;
-  for (const std::string& line : doc.memTestText) lines.append(QString::fromStdString(line));
-  return lines;
-}
+using gui_test::FileBytes;
+using gui_test::PlainLines;
+using gui_test::StoredBytes;
+using gui_test::WriteBytes;
+using gui_test::WriteTest;
 
 // Double-clicks the list item with this text, as the author opens a test.
-inline void OpenListed(Fixture& fx, const QString& itemText) {
-  auto* list = fx.Find<QTreeWidget>("tvTest");
-  const QList<QTreeWidgetItem*> items = list->findItems(itemText, Qt::MatchExactly);
-  QVERIFY2(!items.isEmpty(), qPrintable(itemText));
-  list->scrollToItem(items.first());
-  // The view takes a double-click only on the item the press was on.
-  const QPoint center = list->visualItemRect(items.first()).center();
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, center);
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, center);
-}
+inline void OpenListed(Fixture& fx, const QString& itemText) { gui_test::OpenByDoubleClick(fx, itemText); }
 
 // The texts of the list's items.
 inline QStringList ListedTests(const Fixture& fx) {

@@ -567,12 +567,9 @@ void EditorOpeningTest::changeQuestion() {
 // builds the six pages that frame does not show, then builds them at once,
 // with nothing modified and the save controls off.
 void EditorOpeningTest::hiddenPagesAreBuiltAfterTheFirstFrame() {
-  QTemporaryDir folder;
-  WriteTest(folder.path(), "zemepis.test", MakeTest(3));
-  gui_test::ScriptedDialogs dialogs;
-  gui_test::RecordingBrowser browser;
-  gui_test::FixedClock clock;
-  editor::TFormMain window(shell::Seams{folder.path(), dialogs, browser, clock});
+  gui_test::UnshownWindow<editor::TFormMain> unshown(
+      [](const QString& folder) { WriteTest(folder, "zemepis.test", MakeTest(3)); });
+  editor::TFormMain& window = *unshown.window;
   QCOMPARE(window.findChild<QTreeWidget*>("tvTest")->topLevelItemCount(), 1);
   gui_test::ShowAndCheckDeferredPages(window);
   if (QTest::currentTestFailed()) return;
@@ -580,43 +577,44 @@ void EditorOpeningTest::hiddenPagesAreBuiltAfterTheFirstFrame() {
   for (const char* control : {"lblToTestInfo", "lblFinishTest", "sbSaveTest"})
     QVERIFY2(!window.findChild<QWidget*>(control)->isEnabled(), control);
   QCOMPARE(window.findChild<shell::PageArea*>("pnlContent")->VisiblePage()->objectName(), QStringLiteral("pnlIntro"));
-  QVERIFY(dialogs.asked.isEmpty());
+  QVERIFY(unshown.dialogs.asked.isEmpty());
 }
 
 // Whatever needs a hidden page before the first frame builds the pages
 // first: opening a test, a new test, and the page commands.
 void EditorOpeningTest::commandsBeforeTheFirstFrameBuildThePages() {
-  QTemporaryDir folder;
-  WriteTest(folder.path(), "zemepis.test", MakeTest(3));
-  gui_test::ScriptedDialogs dialogs;
-  gui_test::RecordingBrowser browser;
-  gui_test::FixedClock clock;
+  const auto prepare = [](const QString& folder) { WriteTest(folder, "zemepis.test", MakeTest(3)); };
   const auto page = [](const editor::TFormMain& window) {
     return window.findChild<shell::PageArea*>("pnlContent")->VisiblePage()->objectName();
   };
   {
-    editor::TFormMain window(shell::Seams{folder.path(), dialogs, browser, clock});
-    window.LoadTestFromFile(shell::ToPath(folder.filePath("zemepis.test")));
+    gui_test::UnshownWindow<editor::TFormMain> unshown(prepare);
+    editor::TFormMain& window = *unshown.window;
+    window.LoadTestFromFile(shell::ToPath(unshown.folder.filePath("zemepis.test")));
     QVERIFY(window.Completed());
     QCOMPARE(window.findChild<QLineEdit*>("edtTestName")->text(), QStringLiteral("Zemepis"));
     QVERIFY(!Access::Modified(window));
     QVERIFY(Access::TestOpen(window));
+    QVERIFY(unshown.dialogs.asked.isEmpty());
   }
   {
-    editor::TFormMain window(shell::Seams{folder.path(), dialogs, browser, clock});
+    gui_test::UnshownWindow<editor::TFormMain> unshown(prepare);
+    editor::TFormMain& window = *unshown.window;
     window.mmFileNewClick();
     QVERIFY(window.Completed());
     QCOMPARE(page(window), QStringLiteral("pnlTestInfo"));
     QVERIFY(!Access::Modified(window));
+    QVERIFY(unshown.dialogs.asked.isEmpty());
   }
   {
-    editor::TFormMain window(shell::Seams{folder.path(), dialogs, browser, clock});
+    gui_test::UnshownWindow<editor::TFormMain> unshown(prepare);
+    editor::TFormMain& window = *unshown.window;
     window.mmViewLicenseClick();
     QVERIFY(window.Completed());
     QCOMPARE(page(window), QStringLiteral("pnlLicense"));
     QVERIFY(!window.findChild<QPlainTextEdit*>("memLicense")->toPlainText().isEmpty());
+    QVERIFY(unshown.dialogs.asked.isEmpty());
   }
-  QVERIFY(dialogs.asked.isEmpty());
 }
 
 QTEST_MAIN(EditorOpeningTest)

@@ -40,15 +40,8 @@ namespace {
 using Access = trainer::TFormMainTestAccess;
 using Fixture = gui_test::WindowFixture<trainer::TFormMain>;
 
-QString VisiblePage(const Fixture& fx) {
-  const shell::PageFrame* page = fx.Find<shell::PageArea>("pnlContent")->VisiblePage();
-  return page != nullptr ? page->objectName() : QString();
-}
-
-bool Enabled(const Fixture& fx, const char* item) {
-  QAction* action = fx.Find<QAction>(item);
-  return action != nullptr && action->isEnabled();
-}
+using gui_test::Enabled;
+using gui_test::VisiblePage;
 
 QString LongText() {
   QStringList lines{QStringLiteral("Obsah:")};

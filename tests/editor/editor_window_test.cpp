@@ -16,34 +16,11 @@
 #include "shell/home_page.h"
 #include "shell/page_area.h"
 #include "shell/page_frame.h"
-#include "test_seams.h"
-
-namespace editor {
-
-// State that no command of the editor can set yet (opening a test, editing).
-struct TFormMainTestAccess {
-  static int CurrentPage(const TFormMain& window) { return window.CurrentPage; }
-  static void SetTestOpen(TFormMain& window, bool open) { window.TestOpen = open; }
-  static bool Modified(const TFormMain& window) { return window.Modified; }
-  static void SetModified(TFormMain& window, bool modified) { window.Modified = modified; }
-};
-
-}  // namespace editor
+#include "editor_test_helpers.h"
 
 namespace {
 
-using Access = editor::TFormMainTestAccess;
-using Fixture = gui_test::WindowFixture<editor::TFormMain>;
-
-QString VisiblePage(const Fixture& fx) {
-  const shell::PageFrame* page = fx.Find<shell::PageArea>("pnlContent")->VisiblePage();
-  return page != nullptr ? page->objectName() : QString();
-}
-
-bool Enabled(const Fixture& fx, const char* item) {
-  QAction* action = fx.Find<QAction>(item);
-  return action != nullptr && action->isEnabled();
-}
+using namespace editor_test;
 
 // A guide long enough to scroll: "Obsah:" and 199 numbered lines.
 QString LongGuide() {

@@ -1,0 +1,173 @@
+// The trainer's test session without any widget: loading and checking a
+// file, the run flags, confirming answers and the score.
+
+#include "trainer/test_session.h"
+
+#include <gtest/gtest.h>
+
+#include "core/grade_scale.h"
+#include "test_helpers.h"
+
+namespace trainer {
+namespace {
+
+using core::DecryptResult;
+using core::testing::TempDir;
+using Step = TestSession::Step;
+
+const std::string kDefault = "Vyberte správnu odpoveď.";
+
+// A test of `count` questions whose right answers are `right` (digits 1..4,
+// repeated), with the basic grade scale.
+core::PlainTest MakeTest(int count, const std::string& right = "1234") {
+  core::PlainTest test;
+  test.info = {"t", "1.0", "0.0", "00110000", "Autor", "Test", "Opis", "", "Zentavo 1.0", ""};
+  for (int n = 1; n <= count; ++n) {
+    std::array<core::Answer, 4> answers{core::Answer{"&A", "a"}, core::Answer{"&B", "b"}, core::Answer{"&C", "c"},
+                                       core::Answer{"&D", "d"}};
+    const int correct = right[static_cast<std::size_t>(n - 1) % right.size()] - '1';
+    test.questions.push_back(core::BuildQuestionRecord(n, "Otázka " + std::to_string(n), answers, correct));
+  }
+  test.grades = core::PresetScale(0, count);
+  test.instructions = {"Pokyn"};
+  return test;
+}
+
+std::filesystem::path Write(const TempDir& dir, const std::string& name, const core::PlainTest& test) {
+  core::TestDocument doc;
+  doc.memTestText = core::BuildPlainLayout(test);
+  core::TestCrypt(doc);
+  return dir.Write(name, core::StoredFileBytes(doc));
+}
+
+// Answers every question of a started run with the digits of `answers`.
+void AnswerAll(TestSession& session, const std::string& answers) {
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    const Step step = session.Answer(answers[i] - '0');
+    ASSERT_EQ(step, i + 1 < answers.size() ? Step::NextQuestion : Step::Finished) << i;
+  }
+}
+
+TEST(TestSession, LoadsAValidTest) {
+  TempDir dir;
+  core::PlainTest test = MakeTest(3);
+  test.instructions.clear();
+  TestSession session;
+  const TestSession::LoadReport report = session.Load(Write(dir, "t.test", test), kDefault);
+  EXPECT_EQ(report.read, DecryptResult::Ok);
+  EXPECT_EQ(report.info.name, "Test");
+  EXPECT_TRUE(report.typeAccepted && report.idAccepted);
+  EXPECT_FALSE(report.cut);
+  EXPECT_TRUE(session.TestValid);
+  EXPECT_FALSE(session.TestRunning || session.TestEvaluated);
+  EXPECT_EQ(session.QuestionCount(), 3);
+  EXPECT_EQ(session.Run().rightAnswers, "123");
+  EXPECT_EQ(session.Question(1).text, "Otázka 2");
+  // No instructions: an empty line and the default sentence.
+  EXPECT_EQ(session.Document().memInstructions, (core::LineList{"", kDefault}));
+}
+
+TEST(TestSession, KeepsTheFirstTwentyQuestions) {
+  TempDir dir;
+  TestSession session;
+  const TestSession::LoadReport report = session.Load(Write(dir, "t.test", MakeTest(22)), kDefault);
+  EXPECT_TRUE(report.cut);
+  EXPECT_EQ(session.QuestionCount(), 20);
+  EXPECT_EQ(session.Run().rightAnswers.size(), 20u);
+  EXPECT_EQ(session.Document().memInstructions, core::LineList{"Pokyn"});
+}
+
+TEST(TestSession, ARefusedFileChangesNothingNotEvenARun) {
+  TempDir dir;
+  TestSession session;
+  session.Load(Write(dir, "a.test", MakeTest(2, "12")), kDefault);
+  ASSERT_TRUE(session.Start());
+  ASSERT_EQ(session.Answer(3), Step::NextQuestion);
+  const struct {
+    const char* name;
+    std::filesystem::path path;
+    DecryptResult read;
+  } refused[] = {
+      {"missing", dir.path() / "missing.test", DecryptResult::Unreadable},
+      {"changed", dir.Write("changed.test", "FileName=x\r\nVerifyKey=1\r\n[Test]\r\n"), DecryptResult::Changed},
+      {"empty", dir.Write("empty.test", ""), DecryptResult::Empty},
+  };
+  for (const auto& file : refused) {
+    EXPECT_EQ(session.Load(file.path, kDefault).read, file.read) << file.name;
+    EXPECT_TRUE(session.TestValid && session.TestRunning) << file.name;
+    EXPECT_EQ(session.QuestionIndex, 1) << file.name;
+    EXPECT_EQ(session.Run().answers, "30") << file.name;
+    EXPECT_EQ(session.QuestionCount(), 2) << file.name;
+  }
+}
+
+TEST(TestSession, ATestOfAnotherTypeOrIdentifierEndsTheRunAndIsNotValid) {
+  TempDir dir;
+  for (const bool typeWrong : {true, false}) {
+    TestSession session;
+    session.Load(Write(dir, "a.test", MakeTest(2, "12")), kDefault);
+    ASSERT_TRUE(session.Start());
+    core::PlainTest other = MakeTest(5);
+    (typeWrong ? other.info.type : other.info.idt) = "9";
+    const TestSession::LoadReport report = session.Load(Write(dir, "b.test", other), kDefault);
+    EXPECT_EQ(report.read, DecryptResult::Ok);
+    EXPECT_EQ(report.typeAccepted, !typeWrong);
+    EXPECT_EQ(report.idAccepted, typeWrong);
+    EXPECT_FALSE(session.TestValid || session.TestRunning || session.TestEvaluated);
+    EXPECT_FALSE(session.Start());
+    // The refused test's questions were not read.
+    EXPECT_EQ(session.QuestionCount(), 2);
+  }
+}
+
+TEST(TestSession, StartsOnlyAValidTestWithQuestionsAndNotTwice) {
+  TempDir dir;
+  TestSession session;
+  EXPECT_FALSE(session.Start());  // nothing loaded
+  session.Load(Write(dir, "none.test", MakeTest(0)), kDefault);
+  EXPECT_TRUE(session.TestValid);
+  EXPECT_FALSE(session.Start());  // no question to put
+  EXPECT_FALSE(session.TestRunning);
+  session.Load(Write(dir, "two.test", MakeTest(2)), kDefault);
+  EXPECT_TRUE(session.Start());
+  EXPECT_TRUE(session.TestRunning);
+  EXPECT_EQ(session.QuestionIndex, 0);
+  EXPECT_EQ(session.Run().answers, "00");
+  EXPECT_FALSE(session.Start());  // a run is in progress
+}
+
+TEST(TestSession, AnswersAreConfirmedOneByOneAndScored) {
+  TempDir dir;
+  TestSession session;
+  session.Load(Write(dir, "t.test", MakeTest(4, "1234")), kDefault);
+  EXPECT_EQ(session.Answer(1), Step::Ignored);  // no run yet
+  ASSERT_TRUE(session.Start());
+  for (const int nothing : {0, 5, -1}) EXPECT_EQ(session.Answer(nothing), Step::Ignored) << nothing;
+  EXPECT_EQ(session.QuestionIndex, 0);
+  AnswerAll(session, "1324");
+  EXPECT_FALSE(session.TestRunning);
+  EXPECT_TRUE(session.TestEvaluated);
+  EXPECT_EQ(session.Answer(1), Step::Ignored);  // the run is over
+  const core::Evaluation result = session.Evaluate();
+  EXPECT_EQ(result.score, 2);
+  EXPECT_EQ(result.wrongList, "2; 3; ");
+}
+
+TEST(TestSession, ARunAfterAFinishedOneIsWholeAgain) {
+  TempDir dir;
+  TestSession session;
+  session.Load(Write(dir, "t.test", MakeTest(3, "123")), kDefault);
+  ASSERT_TRUE(session.Start());
+  AnswerAll(session, "444");
+  EXPECT_EQ(session.Evaluate().score, 0);
+  ASSERT_TRUE(session.Start());
+  EXPECT_FALSE(session.TestEvaluated);
+  EXPECT_EQ(session.QuestionIndex, 0);
+  EXPECT_EQ(session.Run().answers, "000");
+  AnswerAll(session, "123");
+  EXPECT_EQ(session.Evaluate().score, 3);
+  EXPECT_EQ(session.Evaluate().wrongList, "");
+}
+
+}  // namespace
+}  // namespace trainer
