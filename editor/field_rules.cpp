@@ -84,10 +84,4 @@ void SetBoxText(QPlainTextEdit* box, const QString& text) {
   if (BoxText(box) != text) box->setPlainText(text);
 }
 
-QString WidgetText(const std::string& text) {
-  QString result = QString::fromStdString(text);
-  result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return result;
-}
-
 }  // namespace editor

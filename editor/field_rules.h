@@ -28,7 +28,5 @@ QString BoxText(const QPlainTextEdit* box);
 // change reaches the box's change handler.
 void SetBoxText(QPlainTextEdit* box, const QString& text);
 
-// A text of the core (UTF-8, line breaks as CR LF) as a widget holds it.
-QString WidgetText(const std::string& text);
 
 }  // namespace editor

@@ -25,7 +25,7 @@ namespace {
 // Only a real change reaches the field's change handler, which applies the
 // field's rule to the value.
 void PutValue(QLineEdit* field, const std::string& value) {
-  const QString text = WidgetText(value);
+  const QString text = shell::DisplayText(value);
   if (field->text() != text) field->setText(text);
 }
 
@@ -115,7 +115,7 @@ void TFormMain::ShowTestInfo() {
   PutValue(info_->edtTestAuthors, values.author);
   PutValue(info_->edtTestName, values.name);
   PutValue(info_->edtTestDescription, values.description);
-  SetBoxText(info_->memTestComment, WidgetText(values.comment));
+  SetBoxText(info_->memTestComment, shell::DisplayText(values.comment));
   PutValue(info_->edtTestVerified, values.verified);
   PutValue(info_->edtTestVerifyKey, values.verifyKey);
 }
@@ -132,9 +132,7 @@ void TFormMain::ShowTestInterpretations() {
 
 void TFormMain::ShowTestInstructions() {
   core::ReadSection(document_.memTestText, core::kSectionInstructions, document_.memInstructions);
-  QStringList lines;
-  for (const std::string& line : document_.memInstructions) lines.append(WidgetText(line));
-  SetBoxText(questions_->memInstructions, lines.join(QLatin1Char('\n')));
+  SetBoxText(questions_->memInstructions, shell::DisplayLines(document_.memInstructions));
 }
 
 void TFormMain::ShowTestNorms() {

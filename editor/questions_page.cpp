@@ -15,6 +15,7 @@
 #include "editor/page_host.h"
 #include "editor/up_down.h"
 #include "shell/picture_button.h"
+#include "shell/core_bridge.h"
 
 namespace editor {
 
@@ -183,11 +184,11 @@ int QuestionsPage::QuestionsCount() const { return udQuestionsCount->Position();
 
 core::QuestionRecord QuestionsPage::ShowQuestion(int index) {
   core::QuestionRecord record = core::ParseQuestionRecord(memQuestions_.at(static_cast<std::size_t>(index)));
-  SetBoxText(memQuestionText, WidgetText(record.text));
+  SetBoxText(memQuestionText, shell::DisplayText(record.text));
   ClearChoice();
   for (std::size_t i = 0; i < 4; ++i) {
     rb[i]->setText(QString::fromStdString(record.answers[i].label));
-    SetBoxText(memAnswer[i], WidgetText(record.answers[i].text));
+    SetBoxText(memAnswer[i], shell::DisplayText(record.answers[i].text));
   }
   return record;
 }

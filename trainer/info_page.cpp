@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "shell/look.h"
+#include "shell/core_bridge.h"
 
 namespace trainer {
 
@@ -65,7 +66,7 @@ TestInfoPage::TestInfoPage(QWidget* content) {
 
 void TestInfoPage::Show(const core::TestInfo& info) {
   const auto put = [](QLabel* label, const std::string& value) {
-    label->setText(ToDisplayText(value));
+    label->setText(shell::DisplayText(value));
     if (!label->wordWrap()) label->adjustSize();
   };
   put(lblTestFile1, info.fileName);
@@ -101,12 +102,6 @@ QString FitToWidth(const QString& text, const QFontMetrics& metrics, int room) {
   if (!fitted.isEmpty() && fitted.back().isHighSurrogate()) fitted.chop(1);  // never half a character
   for (int i = 0; i < 4; ++i) DropLastChar(fitted);
   return fitted + QStringLiteral(" ...");
-}
-
-QString ToDisplayText(const std::string& text) {
-  QString display = QString::fromStdString(text);
-  display.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return display;
 }
 
 }  // namespace trainer

@@ -43,7 +43,5 @@ class TestInfoPage {
 // more characters, and followed by " ...". Characters are never cut in half.
 QString FitToWidth(const QString& text, const QFontMetrics& metrics, int room);
 
-// A text of the test document (line breaks as CR LF) for a label.
-QString ToDisplayText(const std::string& text);
 
 }  // namespace trainer

@@ -99,9 +99,7 @@ void TFormMain::ShowTestInfo(const core::TestInfo& info) {
 }
 
 void TFormMain::ShowInstructionLines() {
-  QStringList lines;
-  for (const std::string& line : session_.Document().memInstructions) lines.append(QString::fromStdString(line));
-  memInstructions->setPlainText(lines.join(QLatin1Char('\n')));
+  memInstructions->setPlainText(shell::DisplayLines(session_.Document().memInstructions));
 }
 
 QString TFormMain::LoadedTestName() const { return info_ != nullptr ? info_->Name() : QString(); }

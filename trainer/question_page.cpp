@@ -10,6 +10,7 @@
 
 #include "shell/look.h"
 #include "trainer/info_page.h"
+#include "shell/core_bridge.h"
 
 namespace trainer {
 
@@ -78,11 +79,11 @@ QuestionPage::QuestionPage(QWidget* content, QWidget* titleStrip, QWidget* butto
 void QuestionPage::ShowQuestion(int index, const core::QuestionRecord& question) {
   lblQuestionNum1->setText(QString::number(index + 1) + QStringLiteral("."));
   lblQuestionNum1->adjustSize();
-  lblQuestionText->setText(ToDisplayText(question.text));
+  lblQuestionText->setText(shell::DisplayText(question.text));
   for (int i = 0; i < 4; ++i) {
     const core::Answer& answer = question.answers[static_cast<std::size_t>(i)];
     Button(i + 1)->setText(QString::fromStdString(answer.label));
-    answers_[static_cast<std::size_t>(i)]->setText(ToDisplayText(answer.text));
+    answers_[static_cast<std::size_t>(i)]->setText(shell::DisplayText(answer.text));
   }
   Button(1)->setFocus(Qt::OtherFocusReason);
   ClearSelection();

@@ -4,6 +4,7 @@
 
 #include "shell/look.h"
 #include "trainer/info_page.h"
+#include "shell/core_bridge.h"
 
 namespace trainer {
 
@@ -42,11 +43,11 @@ void ResultsPage::Show(const core::Evaluation& evaluation) {
   lblScore->adjustSize();
   // A scale that gives no grade, or a grade without an interpretation, leaves
   // the place empty.
-  lblGrade->setText(ToDisplayText(evaluation.grade.value_or(std::string())));
+  lblGrade->setText(shell::DisplayText(evaluation.grade.value_or(std::string())));
   lblGrade->adjustSize();
   // The stored text keeps its spaces as no-break spaces; shown with ordinary
   // ones, a long interpretation wraps at its words.
-  QString interpretation = ToDisplayText(evaluation.interpretation.value_or(std::string()));
+  QString interpretation = shell::DisplayText(evaluation.interpretation.value_or(std::string()));
   interpretation.replace(QChar(0x00A0), QLatin1Char(' '));
   lblInterpretation->setText(interpretation);
   lblErrors->setText(evaluation.wrongList.empty()
