@@ -7,8 +7,10 @@ namespace interchange {
 
 namespace {
 
+// Non-characters, and the byte-order mark: inside a text it is invisible,
+// and at the start of a written file it would be taken for the file's mark.
 bool IsNonCharacter(char16_t unit) {
-  return unit == 0xFFFE || unit == 0xFFFF || (unit >= 0xFDD0 && unit <= 0xFDEF);
+  return unit == 0xFFFE || unit == 0xFFFF || unit == 0xFEFF || (unit >= 0xFDD0 && unit <= 0xFDEF);
 }
 
 bool IsControl(char16_t unit) {

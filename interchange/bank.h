@@ -89,7 +89,7 @@ void Skip(std::vector<Problem>& problems, int line, const QString& why);
 
 // A text with every CR LF and lone CR, and the Unicode line and paragraph
 // separators, turned into "\n"; control characters other than tab and line
-// break, and non-characters, removed (`removed` tells whether any was); white
+// break, non-characters and byte-order marks removed (`removed` tells whether any was); white
 // space at both ends trimmed.
 QString CleanText(const QString& text, bool* removed = nullptr);
 

@@ -68,8 +68,9 @@ Node ReadNode(QXmlStreamReader& xml, int depth) {
 // Moodle's auto-format are reduced to their words, plain text and markdown
 // are kept as written. Files and pictures cannot come along.
 QString FormatText(const QString& text, const QString& format, bool* image) {
-  if (text.contains(QLatin1String("@@PLUGINFILE@@"))) *image = true;
   if (format == QLatin1String("plain_text") || format == QLatin1String("markdown")) return text;
+  // Html refers to the question's files through this mark.
+  if (text.contains(QLatin1String("@@PLUGINFILE@@"))) *image = true;
   HtmlText html = HtmlToText(text, format == QLatin1String("moodle_auto_format"));
   if (html.hasImage) *image = true;
   return html.text;

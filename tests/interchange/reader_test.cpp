@@ -158,6 +158,9 @@ TEST(Readers, MalformedInput) {
       {Format::Aiken, "Q1?\nA) a\nB) b\nC) c\nD) d\nQ2?\nA) a\nB) b\nC) c\nD) d\nANSWER: B", 1,
        {P(1, "otázka vynechaná: chýba riadok „ANSWER:“")}},
       {Format::Aiken, "Q?\nA) a\x01z\nB) b\nC) c\nD) d\nanswer : b", 1, {P(1, "z textu otázky boli vynechané riadiace znaky")}},
+      // A byte-order mark inside the file is no part of a text: written at
+      // the start of a file it would be taken for the file's own mark.
+      {Format::Aiken, "\n\xEF\xBB\xBFQ?\nA) a\nB) b\nC) c\nD) d\nANSWER: A", 1, {P(2, "z textu otázky boli vynechané riadiace znaky")}},
       // GIFT
       {Format::Gift, "::T:: Q? {=a ~b ~c ~d", 0, {P(1, "otázka vynechaná: chýba „}“ na konci odpovedí")}},
       {Format::Gift, "Q one\nQ two {\n=a\n~b\n~c", 0, {P(2, "otázka vynechaná: chýba „}“ na konci odpovedí")}},

@@ -90,7 +90,7 @@ const std::vector<SourceQuestion> kHardQuestions = {
     {"A) vyzerá ako možnosť", {"1", "2", "3", "4"}, 2},
     {"Reakcia vodíka s kyslíkom", {"2H2 + O2 -> 2H2O", "H2 + O2 -> H2O2", "::x::", "####"}, 0},
     {"Medzery  dvojité\ta tab, pevná\u00A0medzera", {"  vpredu", "vzadu  ", "{", "}"}, 3},
-    {"<p>Nie je html</p> &amp;", {"<br>", "&amp", "T", "FALSE"}, 1},
+    {"<p>Nie je html</p> &amp; <img src=\"@@PLUGINFILE@@/a.png\">", {"<br>", "&amp", "T", "FALSE"}, 1},
 };
 
 TEST(RoundTrip, TestThroughEveryFormatAndBack) {
