@@ -51,6 +51,11 @@ struct TestInfo {
   std::string verifyKey;
 };
 
+// The instructions of a new test, as the editor's instruction box holds
+// them: an empty line, then one sentence.
+inline constexpr std::string_view kDefaultInstructions =
+    "\nPre každú otázky vyberte zo štyroch ponúkaných odpovedí tú správnu.";
+
 inline constexpr std::string_view kAcceptedIdt = "0.0";
 inline constexpr std::string_view kAcceptedType = "00110000";
 inline constexpr std::string_view kEditorStamp = "Zentavo 1.0";

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "editor/command_line.h"
 #include "editor/form_main.h"
 #include "shell/browser_opener.h"
 #include "shell/clock.h"
@@ -10,6 +11,9 @@
 #include "shell/termination.h"
 
 int main(int argc, char* argv[]) {
+  // Converting and checking from the command line needs no window.
+  if (const std::optional<int> code = editor::RunCommandLineMode(argc, argv)) return *code;
+
   QApplication::setApplicationName(QStringLiteral("Zentavo"));
   QApplication::setApplicationDisplayName(QStringLiteral("Zentavo"));
   QApplication application(argc, argv);

@@ -7,6 +7,7 @@
 
 #include "core/line_list.h"
 #include "core/question_record.h"
+#include "core/test_document.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -119,8 +120,9 @@ class QuestionsPage {
   QButtonGroup* choices_ = nullptr;
 };
 
-// The default instructions of a new test.
-inline const QString kDefaultInstructions =
-    QStringLiteral("\nPre každú otázky vyberte zo štyroch ponúkaných odpovedí tú správnu.");
+// The default instructions of a new test (kept in the core, where the
+// question-bank converter reads them too).
+inline const QString kDefaultInstructions = QString::fromUtf8(
+    core::kDefaultInstructions.data(), static_cast<qsizetype>(core::kDefaultInstructions.size()));
 
 }  // namespace editor

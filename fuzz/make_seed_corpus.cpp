@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -85,6 +86,12 @@ std::string Windows1250(std::string_view text) {
   if (rc == static_cast<std::size_t>(-1)) throw std::runtime_error("text not in Windows-1250");
   out.resize(out.size() - dst_left);
   return out;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 std::string Join(const core::LineList& lines, std::string_view end = "\r\n") {
@@ -255,6 +262,30 @@ int main(int argc, char** argv) {
                "N00 X S T\r\nA 1 1;\r\nB 2 x\r\nC  3  9\r\n--\r\n;N00 Basic Norm\r\nN00 S\r\nA\r\nB  Dobre\r\n");
     corpus.Add("grade_lookup", "negative_rows.txt", "0 -5 -1 -3 \r\n--\r\nN00\r\n-1 -1\r\n--\r\n");
     corpus.Add("grade_lookup", "no_header.txt", "4 2 7 2 S\r\nQ020 1 {;} ; ; ; ;{;}0;0;0;0;{;}\r\n--\r\n1 1\r\n2 2\r\n");
+
+    // Question banks: the tests' fixture files, shaped like Moodle's
+    // documented examples and exports, in the encodings the readers take;
+    // then a few edge shapes of each format.
+    const std::pair<const char*, const char*> banks[] = {
+        {"aiken", "aiken_docs.txt"}, {"gift", "gift_docs.gift"}, {"moodle_xml", "moodle_docs.xml"}};
+    for (const auto& [target, fixture] : banks) {
+      const std::string bytes = ReadFile(fs::path(ZENTAVO_BANK_FIXTURES) / fixture);
+      corpus.Add(target, "docs_utf8", bytes);
+      corpus.Add(target, "docs_utf8_bom", "\xEF\xBB\xBF" + bytes);
+      corpus.Add(target, "docs_windows1250", Windows1250(bytes));
+      corpus.Add(target, "docs_utf16le", Utf16(bytes, true));
+    }
+    corpus.Add("aiken", "edge_cr_lowercase", "Ot\xC3\xA1zka?\rA. a\rB) b\rC. c;d\rD) x|y\ranswer : d");
+    corpus.Add("aiken", "edge_broken", "A) a\nQ\nQ2\nB) b\nANSWER: Z\nANSWER:\n\x01\n");
+    corpus.Add("gift", "edge_escapes", "::a\\:b::[plain]x \\{ \\} \\n \\\\ {\n=%100%[html]a -> b\n~%-5%[markdown]c #f\n~d\n~e\n####g}\n");
+    corpus.Add("gift", "edge_missing_word", "$CATEGORY: x\n// c\nA {~b =c ~d ~e} f.\n\n::t::{T}\n\nx{#1..2}\n\n{}\n");
+    corpus.Add("moodle_xml", "edge_entities",
+               "<?xml version=\"1.0\"?><!DOCTYPE quiz [<!ENTITY e \"&#233;\">]><quiz><question type=\"multichoice\">"
+               "<name><text>&e;</text></name><questiontext format=\"moodle_auto_format\"><text>a\n&lt;b&gt;x&lt;/b&gt;&amp;nbsp;</text>"
+               "</questiontext><single>0</single><answer fraction=\"100\"><text>1</text></answer>"
+               "<answer fraction=\"x\"><text>2</text><feedback><text>f</text></feedback></answer>"
+               "<answer><text>3</text></answer><answer format=\"plain_text\"><text><![CDATA[<4>]]></text></answer>"
+               "</question><question type=\"category\"/><other/></quiz>");
 
     std::printf("Wrote %d seed files into %s\n", corpus.count(), argv[1]);
     return 0;

@@ -12,7 +12,7 @@ ZENTAVO_PACKAGES_ONLY=1 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 SECONDS_PER_TARGET="${1:-60}"
 FUZZ_DIR="${FUZZ_DIR:-$ROOT/build-fuzz}"
-TARGETS=(fuzz_test_file fuzz_stored_lines fuzz_plain_layout fuzz_grade_lookup)
+TARGETS=(fuzz_test_file fuzz_stored_lines fuzz_plain_layout fuzz_grade_lookup fuzz_aiken fuzz_gift fuzz_moodle_xml)
 
 cmake -S "$ROOT" -B "$FUZZ_DIR" -G Ninja \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -33,10 +33,13 @@ for target in "${TARGETS[@]}"; do
   corpus="$FUZZ_DIR/corpus/$name"
   mkdir -p "$corpus"
   log="$FUZZ_DIR/artifacts/$name.log"
+  # A target with a dictionary of its own (the question-bank formats) uses it.
+  dict="$ROOT/fuzz/$name.dict"
+  [[ -f "$dict" ]] || dict="$ROOT/fuzz/test_file.dict"
   echo "== $target: ${SECONDS_PER_TARGET} s"
   # The first folder receives new inputs; the seeds are only read.
   if "$FUZZ_DIR/bin/$target" "$corpus" "$SEEDS/$name" \
-      -dict="$ROOT/fuzz/test_file.dict" \
+      -dict="$dict" \
       -max_total_time="$SECONDS_PER_TARGET" -timeout=10 -rss_limit_mb=2048 \
       -max_len=262144 -len_control=100 -print_final_stats=1 \
       -artifact_prefix="$FUZZ_DIR/artifacts/$name-" > "$log" 2>&1; then

@@ -1,0 +1,286 @@
+// The three readers on files shaped like Moodle's documented examples and
+// exports, on the encodings the programs read, and on malformed input: what
+// is taken, and the line and reason of everything that is not.
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <QElapsedTimer>
+
+#include "interchange/aiken.h"
+#include "interchange/bank_file.h"
+#include "interchange/gift.h"
+#include "interchange/html_text.h"
+#include "interchange/moodle_xml.h"
+#include "interchange_test_helpers.h"
+
+namespace interchange {
+namespace {
+
+using testing::FixtureBytes;
+using testing::P;
+using testing::Q;
+
+// The documented examples of each format: the questions that fit, with
+// their lines, and every other question reported at its line.
+TEST(Readers, AikenExamples) {
+  const Bank bank = ReadAiken(QString::fromUtf8(FixtureBytes("aiken_docs.txt")));
+  EXPECT_EQ(bank.questions, (std::vector<Question>{
+                                Q(1, "", "Which planet is called the red planet?", {"Venus", "Mars", "Jupiter", "Mercury"}, 1),
+                                Q(17, "", "Koľko nôh má pavúk?", {"šesť", "štyri", "osem", "desať"}, 2),
+                                Q(23, "", "Ktorá rieka preteká Bratislavou?", {"Dunaj", "Váh", "Hron", "Morava"}, 0),
+                            }));
+  EXPECT_EQ(bank.problems, (std::vector<Problem>{P(8, "otázka vynechaná: má 6 odpovedí, treba práve 4")}));
+}
+
+TEST(Readers, GiftExamples) {
+  const Bank bank = ReadGift(QString::fromUtf8(FixtureBytes("gift_docs.gift")));
+  EXPECT_EQ(bank.questions,
+            (std::vector<Question>{
+                Q(8, "Q2", "Which colour lies between red and yellow in the rainbow?", {"orange", "green", "blue", "violet"}, 0),
+                Q(25, "", "Mozart was born in _____, a city in Austria.", {"Vienna", "Salzburg", "Prague", "Linz"}, 1),
+                Q(28, "", "Ktoré mesto je hlavným mestom Slovenska?", {"Košice", "Bratislava", "Žilina", "Nitra"}, 1),
+                Q(36, "Escapes: all of them", "Which sign is = in GIFT?\nPick { one }.\nOnly one.",
+                  {"the equals sign =", "a tilde ~", "a hash #", "a colon : or a backslash \\"}, 0),
+                Q(45, "Html", "Which word is bold\u00A0here & now?", {"bold", "here", "now…", "none"}, 0),
+                Q(53, "Weights", "Which number is prime?", {"4", "7", "9", "1"}, 1),
+            }));
+  EXPECT_EQ(bank.problems,
+            (std::vector<Problem>{
+                P(5, "otázka vynechaná: iný typ otázky (pravda/nepravda)"),
+                P(8, "spätná väzba sa neprenáša (hlásené raz za súbor)"),
+                P(16, "otázka vynechaná: iný typ otázky (krátka odpoveď)"),
+                P(19, "otázka vynechaná: iný typ otázky (priraďovanie)"),
+                P(22, "otázka vynechaná: iný typ otázky (číselná odpoveď)"),
+                P(53, "váhy odpovedí %n% sa neprenášajú (hlásené raz za súbor)"),
+                P(62, "otázka vynechaná: nemá správnu odpoveď"),
+                P(70, "otázka vynechaná: má 5 odpovedí, treba práve 4"),
+                P(73, "otázka vynechaná: iný typ otázky (esej)"),
+                P(76, "otázka vynechaná: iný typ otázky (popis bez odpovedí)"),
+                P(79, "otázka vynechaná: obsahuje obrázok, ktorý sa nedá preniesť"),
+            }));
+}
+
+TEST(Readers, MoodleXmlExport) {
+  const Bank bank = ReadMoodleXml(QString::fromUtf8(FixtureBytes("moodle_docs.xml")));
+  EXPECT_EQ(bank.questions,
+            (std::vector<Question>{
+                Q(14, "Red planet", "Which planet is called the red planet?", {"Venus", "Mars", "Jupiter", "Mercury"}, 1),
+                Q(69, "Rieka", "Ktorá rieka preteká\nBratislavou?", {"Dunaj", "Váh", "Hron & Ipeľ", "Morava < Dunaj"}, 0),
+                Q(157, "Auto format", "First line\nsecond line", {"a", "b", "c", "d"}, 3),
+            }));
+  EXPECT_EQ(bank.problems,
+            (std::vector<Problem>{
+                P(14, "spätná väzba sa neprenáša (hlásené raz za súbor)"),
+                P(14, "váhy odpovedí iné ako 100 a 0 sa neprenášajú (hlásené raz za súbor)"),
+                P(92, "otázka vynechaná: dovoľuje vybrať viac odpovedí (<single>false</single>)"),
+                P(107, "otázka vynechaná: iný typ otázky („truefalse“)"),
+                P(119, "otázka vynechaná: má 3 odpovede, treba práve 4"),
+                P(132, "otázka vynechaná: iný typ otázky („shortanswer“)"),
+                P(143, "otázka vynechaná: má 2 správne odpovede, treba práve jednu"),
+                P(172, "otázka vynechaná: obsahuje obrázok alebo súbor, ktorý sa nedá preniesť"),
+                P(186, "otázka vynechaná: iný typ otázky („essay“)"),
+            }));
+}
+
+// The bytes of UTF-8 text in another encoding, through the C library.
+QByteArray Encode(const QByteArray& utf8, const char* encoding) {
+  iconv_t cd = iconv_open(encoding, "UTF-8");
+  EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1)) << encoding;
+  QByteArray in = utf8;
+  QByteArray out(in.size() * 4 + 4, '\0');
+  char* src = in.data();
+  char* dst = out.data();
+  std::size_t src_left = static_cast<std::size_t>(in.size());
+  std::size_t dst_left = static_cast<std::size_t>(out.size());
+  EXPECT_NE(iconv(cd, &src, &src_left, &dst, &dst_left), static_cast<std::size_t>(-1)) << encoding;
+  iconv_close(cd);
+  out.truncate(out.size() - static_cast<qsizetype>(dst_left));
+  return out;
+}
+
+// A file reads the same in every encoding the programs read text files in.
+TEST(Readers, EncodingsGiveTheSameQuestions) {
+  for (const char* name : {"aiken_docs.txt", "gift_docs.gift", "moodle_docs.xml"}) {
+    const QByteArray utf8 = FixtureBytes(name);
+    const BankFile plain = ReadBankBytes(QString::fromLatin1(name), utf8, std::nullopt);
+    ASSERT_FALSE(plain.bank.questions.empty()) << name;
+    const std::pair<const char*, QByteArray> variants[] = {
+        {"UTF-8 with a byte-order mark", QByteArray("\xEF\xBB\xBF") + utf8},
+        {"Windows-1250", Encode(utf8, "WINDOWS-1250")},
+        {"UTF-16LE with a byte-order mark", QByteArray("\xFF\xFE") + Encode(utf8, "UTF-16LE")},
+        {"CR LF line ends", QByteArray(utf8).replace("\n", "\r\n")},
+    };
+    for (const auto& [encoding, bytes] : variants) {
+      const BankFile read = ReadBankBytes(QString::fromLatin1(name), bytes, std::nullopt);
+      EXPECT_EQ(read.format, plain.format) << name << ", " << encoding;
+      EXPECT_EQ(read.bank.questions, plain.bank.questions) << name << ", " << encoding;
+      EXPECT_EQ(read.bank.problems, plain.bank.problems) << name << ", " << encoding;
+    }
+  }
+}
+
+// Malformed input: the line and reason of each report, and how many
+// questions were still taken.
+struct MalformedCase {
+  Format format;
+  const char* input;
+  int taken;
+  std::vector<Problem> problems;  // each reason as the start of the reported one
+};
+
+Bank ReadAs(Format format, const QString& text) {
+  switch (format) {
+    case Format::Aiken: return ReadAiken(text);
+    case Format::Gift: return ReadGift(text);
+    case Format::MoodleXml: return ReadMoodleXml(text);
+    case Format::Test: break;
+  }
+  return {};
+}
+
+TEST(Readers, MalformedInput) {
+  const MalformedCase cases[] = {
+      // Aiken
+      {Format::Aiken, "Q?\nA) a\nB) b\nC) c\nANSWER: A", 0, {P(1, "otázka vynechaná: má 3 odpovede, treba práve 4")}},
+      {Format::Aiken, "Q?\nA) a\nB) b\nC) c\nD) d\nE) e\nANSWER: A", 0, {P(1, "otázka vynechaná: má 5 odpovedí, treba práve 4")}},
+      {Format::Aiken, "Q?\nA) a\nB) b\nC) c\nD) d\n", 0, {P(1, "otázka vynechaná: chýba riadok „ANSWER:“")}},
+      {Format::Aiken, "Q?\nA) a\nB) b\nC) c\nD) d\nANSWER: E", 0,
+       {P(6, "otázka vynechaná: „ANSWER: E“ neukazuje na žiadnu možnosť")}},
+      {Format::Aiken, "Q?\nA) a\nB) b\nC) c\nD) d\nANSWER:", 0, {P(6, "otázka vynechaná: v riadku „ANSWER:“ chýba písmeno")}},
+      {Format::Aiken, "First line\nsecond line\nA) a\nB) b\nC) c\nD) d\nANSWER: A", 0,
+       {P(1, "otázka vynechaná: text otázky je na viacerých riadkoch (v Aiken musí byť na jednom)")}},
+      {Format::Aiken, "A) a\nB) b\nC) c\nD) d\nANSWER: A", 0, {P(1, "otázka vynechaná: možnosti bez textu otázky")}},
+      {Format::Aiken, "\n\nANSWER: A", 0, {P(3, "riadok „ANSWER:“ bez otázky")}},
+      {Format::Aiken, "Q?\nA) a\nC) b\nB) c\nD) d\nANSWER: A", 0,
+       {P(1, "otázka vynechaná: možnosti nie sú označené po poradí A, B, C, D")}},
+      {Format::Aiken, "Q?\nA) a\nB)\nC) c\nD) d\nANSWER: A", 0, {P(1, "otázka vynechaná: odpoveď B nemá text")}},
+      {Format::Aiken, "Q1?\nA) a\nB) b\nC) c\nD) d\nQ2?\nA) a\nB) b\nC) c\nD) d\nANSWER: B", 1,
+       {P(1, "otázka vynechaná: chýba riadok „ANSWER:“")}},
+      {Format::Aiken, "Q?\nA) a\x01z\nB) b\nC) c\nD) d\nanswer : b", 1, {P(1, "z textu otázky boli vynechané riadiace znaky")}},
+      // A byte-order mark inside the file is no part of a text: written at
+      // the start of a file it would be taken for the file's own mark.
+      {Format::Aiken, "\n\xEF\xBB\xBFQ?\nA) a\nB) b\nC) c\nD) d\nANSWER: A", 1, {P(2, "z textu otázky boli vynechané riadiace znaky")}},
+      // GIFT
+      {Format::Gift, "::T:: Q? {=a ~b ~c ~d", 0, {P(1, "otázka vynechaná: chýba „}“ na konci odpovedí")}},
+      {Format::Gift, "Q one\nQ two {\n=a\n~b\n~c", 0, {P(2, "otázka vynechaná: chýba „}“ na konci odpovedí")}},
+      {Format::Gift, "::T Q? {=a ~b ~c ~d}", 0, {P(1, "otázka vynechaná: názov otázky nie je uzavretý „::“")}},
+      {Format::Gift, "Q? {=a ~b ~c ~d} and {=x ~y}", 0, {P(1, "otázka vynechaná: viac ako jeden blok odpovedí „{…}“")}},
+      {Format::Gift, "Q? {=a ~b\n{c ~d}", 0, {P(2, "otázka vynechaná: „{“ medzi odpoveďami (v texte sa píše „\\{“)")}},
+      {Format::Gift, "Q? } {=a ~b ~c ~d}", 0, {P(1, "otázka vynechaná: „}“ pred „{“")}},
+      {Format::Gift, "Q? {=a =b ~c ~d}", 0, {P(1, "otázka vynechaná: má 2 správne odpovede, treba práve jednu")}},
+      {Format::Gift, "Q? {~a ~b ~c ~d}", 0, {P(1, "otázka vynechaná: nemá správnu odpoveď")}},
+      {Format::Gift, "{=a ~b ~c ~d}", 0, {P(1, "otázka vynechaná: nemá text")}},
+      {Format::Gift, "Q? {=a ~ ~c ~d}", 0, {P(1, "otázka vynechaná: odpoveď B nemá text")}},
+      {Format::Gift, "Q? {text =a ~b ~c ~d}", 0,
+       {P(1, "otázka vynechaná: text pred prvou odpoveďou (každá odpoveď začína „=“ alebo „~“)")}},
+      {Format::Gift, "Q? {~a #x ~b ~c =d}\n\n// comment\n\nR? {~a ~b =c ~d #y}", 2,
+       {P(1, "spätná väzba sa neprenáša (hlásené raz za súbor)")}},
+      {Format::Gift, "Q? \\{=a ~b ~c ~d\\}", 0, {P(1, "otázka vynechaná: iný typ otázky (popis bez odpovedí)")}},
+      // Moodle XML
+      {Format::MoodleXml, "", 0, {P(1, "chybné XML, ďalej sa nečíta: ")}},
+      {Format::MoodleXml, "<root/>", 0, {P(1, "súbor nie je Moodle XML (prvý prvok je <root>, nie <quiz>)")}},
+      {Format::MoodleXml,
+       "<quiz>\n<question type=\"multichoice\"><questiontext><text>Q?</text></questiontext>\n"
+       "<answer fraction=\"100\"><text>a</text></answer><answer><text>b</text></answer>\n"
+       "<answer><text>c</text></answer><answer><text>d</text></answer></question>\n"
+       "<question type=\"multichoice\"><questiontext><text>R?",
+       1, {P(5, "chybné XML, ďalej sa nečíta: ")}},
+      {Format::MoodleXml, "<quiz><question><name><text>x</text></name></question></quiz>", 0,
+       {P(1, "otázka vynechaná: otázka bez typu")}},
+      {Format::MoodleXml,
+       "<quiz><question type=\"multichoice\"><answer fraction=\"100\"><text>a</text></answer>"
+       "<answer><text>b</text></answer><answer><text>c</text></answer><answer><text>d</text></answer></question></quiz>",
+       0, {P(1, "otázka vynechaná: nemá text")}},
+      {Format::MoodleXml,
+       "<quiz><question type=\"multichoice\"><questiontext><text>Q?</text></questiontext>"
+       "<answer fraction=\"all\"><text>a</text></answer><answer><text>b</text></answer>"
+       "<answer><text>c</text></answer><answer><text>d</text></answer></question></quiz>",
+       0, {P(1, "otázka vynechaná: nemá správnu odpoveď")}},
+      {Format::MoodleXml,
+       "<!DOCTYPE quiz [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
+       "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+       "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>\n<quiz><question type=\"multichoice\">"
+       "<questiontext><text>&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;</text></questiontext></question></quiz>",
+       0, {P(2, "chybné XML, ďalej sa nečíta: ")}},
+  };
+  for (const MalformedCase& c : cases) {
+    SCOPED_TRACE(c.input);
+    const Bank bank = ReadAs(c.format, QString::fromUtf8(c.input));
+    EXPECT_EQ(static_cast<int>(bank.questions.size()), c.taken);
+    ASSERT_EQ(bank.problems.size(), c.problems.size());
+    for (std::size_t i = 0; i < c.problems.size(); ++i) {
+      EXPECT_EQ(bank.problems[i].line, c.problems[i].line);
+      EXPECT_TRUE(bank.problems[i].reason.startsWith(c.problems[i].reason))
+          << bank.problems[i].reason.toStdString();
+    }
+  }
+}
+
+// A deeply nested question element is read without running out of stack.
+TEST(Readers, DeepXmlEndsQuickly) {
+  const QString deep = QStringLiteral("<quiz><question type=\"multichoice\">") + QStringLiteral("<a>").repeated(20000) +
+                       QStringLiteral("</a>").repeated(20000) + QStringLiteral("</question></quiz>");
+  QElapsedTimer timer;
+  timer.start();
+  const Bank bank = ReadMoodleXml(deep);
+  EXPECT_LT(timer.elapsed(), 5000);
+  EXPECT_TRUE(bank.questions.empty());
+  EXPECT_EQ(bank.problems, (std::vector<Problem>{P(1, "otázka vynechaná: nemá text")}));
+}
+
+TEST(HtmlText, ReducesToText) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<p>a</p><p>b</p>", "a\nb"},
+      {"a<br>b<br/><br />c", "a\nb\n\nc"},
+      {"x &lt;y&gt; &amp; &quot;z&quot; &#233;&#xE9; &scaron;&Scaron;", "x <y> & \"z\" éé šŠ"},
+      {"a   b\n\tc", "a b c"},
+      {"<script>bad()</script>ok<style>p{}</style>", "ok"},
+      {"a <!-- c --> b", "a b"},
+      {"2 < 3 and 5 > 4", "2 < 3 and 5 > 4"},
+      {"&unknown; & x &#;", "&unknown; & x &#;"},
+      {"<ul><li>one</li><li>two</li></ul>", "one\ntwo"},
+      {"a&nbsp;&nbsp;b", "a\u00A0\u00A0b"},
+      {"<b>unclosed", "unclosed"},
+      {"<b unclosed", "<b unclosed"},
+      {"<P CLASS=x>Big</P>tail", "Big\ntail"},
+  };
+  for (const auto& [html, text] : cases) EXPECT_EQ(HtmlToText(QString::fromUtf8(html)).text, QString::fromUtf8(text)) << html;
+  EXPECT_EQ(HtmlToText(QStringLiteral("one\ntwo"), true).text, QStringLiteral("one\ntwo"));
+  EXPECT_TRUE(HtmlToText(QStringLiteral("<p>see <IMG src=\"x.png\"></p>")).hasImage);
+  EXPECT_FALSE(HtmlToText(QStringLiteral("<p>imagine</p>")).hasImage);
+}
+
+// The format of a file: given, by its extension, and by its content where
+// the extension says nothing or ".txt" holds GIFT.
+TEST(Formats, FromExtensionAndContent) {
+  const QString aiken = QStringLiteral("Q?\nA) a\nB) b\nC) c\nD) d\nANSWER: A\n");
+  const QString gift = QStringLiteral("// x\n::T::Q? {=a ~b ~c ~d}\n");
+  const QString xml = QStringLiteral("\n<?xml version=\"1.0\"?><quiz/>");
+  const QString test = QStringLiteral("[Info]\nFileName=x\n");
+  const struct {
+    const char* path;
+    QString text;
+    std::optional<Format> given;
+    Format expected;
+  } cases[] = {
+      {"bank.txt", aiken, std::nullopt, Format::Aiken},
+      {"bank.txt", gift, std::nullopt, Format::Gift},
+      {"bank.TXT", QStringLiteral("nothing clear"), std::nullopt, Format::Aiken},
+      {"bank.gift", aiken, std::nullopt, Format::Gift},
+      {"bank.xml", gift, std::nullopt, Format::MoodleXml},
+      {"bank.test", gift, std::nullopt, Format::Test},
+      {"bank", xml, std::nullopt, Format::MoodleXml},
+      {"bank.dat", test, std::nullopt, Format::Test},
+      {"bank.dat", gift, std::nullopt, Format::Gift},
+      {"bank.dat", aiken, std::nullopt, Format::Aiken},
+      {"bank.txt", aiken, Format::Gift, Format::Gift},
+  };
+  for (const auto& c : cases) EXPECT_EQ(InputFormat(QString::fromLatin1(c.path), c.text, c.given), c.expected) << c.path;
+  for (Format format : {Format::Aiken, Format::Gift, Format::MoodleXml, Format::Test})
+    EXPECT_EQ(FormatFromName(FormatName(format)), format);
+  EXPECT_EQ(FormatFromName(QStringLiteral("docx")), std::nullopt);
+}
+
+}  // namespace
+}  // namespace interchange
