@@ -44,6 +44,8 @@ class SilentDialogs final : public shell::Dialogs {
   shell::Answer AskYesNoCancel(const QString&, const QString&) override { return shell::Answer::Cancel; }
   shell::Answer AskYesNo(const QString&, const QString&) override { return shell::Answer::No; }
   void ShowError(const QString&) override {}
+  QString AskFileToOpen(const QString&, const QString&) override { return {}; }
+  QString AskFileToSave(const QString&, const QString&) override { return {}; }
 };
 
 class NoBrowser final : public shell::BrowserOpener {

@@ -191,11 +191,19 @@ void TFormMain::BuildMenus() {
   // "Webové stránky" has no command of its own: a click does nothing, and in
   // the fields that carry the pop-up it takes Alt+Home before the main menu.
   popup += {{u"pmN3"_s}, {u"pmToWeb"_s, u"Webové stránky"_s, Qt::ALT | Qt::Key_Home}, {u"pmN4"_s},
-            {u"pmClose"_s, u"Skončiť "_s, altF4, command(&TFormMain::mmFileExitClick)}};
+            {u"pmClose"_s, u"Skončiť "_s, altF4, command(&TFormMain::mmFileExitClick)},
+            {u"pmN5"_s},
+            {u"pmImportQuestions"_s, u"Importovať otázky…"_s, {}, command(&TFormMain::mmImportQuestionsClick),
+             &pmImportQuestions},
+            {u"pmExportQuestions"_s, u"Exportovať otázky…"_s, {}, command(&TFormMain::mmExportQuestionsClick),
+             &pmExportQuestions}};
   shell::BuildMenus(this, mainMenus, PopupMenu(), popup);
   pmFileSave->setEnabled(false);
   pmViewIntro->setEnabled(false);
-  for (QAction* item : {pmViewTestInfo, pmViewInstructions, pmViewQuestions, pmViewResults}) item->setEnabled(false);
+  for (QAction* item : {pmViewTestInfo, pmViewInstructions, pmViewQuestions, pmViewResults, pmImportQuestions,
+                        pmExportQuestions}) {
+    item->setEnabled(false);
+  }
   popupShortcuts_ = new shell::PopupShortcuts(PopupMenu());
 }
 
@@ -241,6 +249,8 @@ void TFormMain::EnableCommands() {
   for (QAction* testPage : {pmViewTestInfo, pmViewInstructions, pmViewQuestions, pmViewResults}) {
     testPage->setEnabled(TestOpen);
   }
+  pmImportQuestions->setEnabled(TestOpen && !TestReadOnly);
+  pmExportQuestions->setEnabled(TestOpen);
 }
 
 void TFormMain::UpdateLinks() {

@@ -71,6 +71,12 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   // enciphers it and writes the file, asking before it replaces one.
   void mmFileSaveClick();
 
+  // Question banks (bank_commands.cpp): questions of an Aiken, GIFT, Moodle
+  // XML or .test file added to the test, and the test's questions written
+  // as such a file. A locked test can be exported, not imported into.
+  void mmImportQuestionsClick();
+  void mmExportQuestionsClick();
+
  protected:
   void FormShow() override;
   void BuildDeferred() override;
@@ -145,6 +151,8 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   // Pop-up menu items that the enabling rules touch.
   QAction* pmFileNew = nullptr;
   QAction* pmFileSave = nullptr;
+  QAction* pmImportQuestions = nullptr;
+  QAction* pmExportQuestions = nullptr;
   shell::PopupShortcuts* popupShortcuts_ = nullptr;
 
   // Runs between writing the file's bytes and putting the file in place;

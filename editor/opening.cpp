@@ -144,6 +144,8 @@ void TFormMain::LockTest(bool locked) {
   info_->SetLocked(locked);
   questions_->SetLocked(locked);
   grades_->SetLocked(locked);
+  // A locked test takes no imported questions.
+  pmImportQuestions->setEnabled(TestOpen && !locked);
 }
 
 // --- The change question -------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "shell/dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -67,6 +68,14 @@ void MessageBoxDialogs::ShowError(const QString& text) {
   QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok,
                   QApplication::activeWindow());
   box.exec();
+}
+
+QString MessageBoxDialogs::AskFileToOpen(const QString& title, const QString& filters) {
+  return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), filters);
+}
+
+QString MessageBoxDialogs::AskFileToSave(const QString& title, const QString& filters) {
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, QString(), filters);
 }
 
 }  // namespace shell

@@ -35,6 +35,11 @@ class Dialogs {
 
   // An error box showing a failure's own message.
   virtual void ShowError(const QString& text) = 0;
+
+  // A file dialog that chooses a file to read or a file to write; `filters`
+  // as QFileDialog takes them. Nothing chosen gives an empty text.
+  virtual QString AskFileToOpen(const QString& title, const QString& filters) = 0;
+  virtual QString AskFileToSave(const QString& title, const QString& filters) = 0;
 };
 
 // The real boxes: QMessageBox over the active window, titled with the
@@ -45,6 +50,8 @@ class MessageBoxDialogs final : public Dialogs {
   Answer AskYesNoCancel(const QString& title, const QString& text) override;
   Answer AskYesNo(const QString& title, const QString& text) override;
   void ShowError(const QString& text) override;
+  QString AskFileToOpen(const QString& title, const QString& filters) override;
+  QString AskFileToSave(const QString& title, const QString& filters) override;
 };
 
 // The question box MessageBoxDialogs shows, built but not yet shown, and the

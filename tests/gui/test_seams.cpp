@@ -19,6 +19,16 @@ shell::Answer ScriptedDialogs::AskYesNo(const QString& title, const QString& tex
 
 void ScriptedDialogs::ShowError(const QString& text) { asked.append({Kind::Error, QString(), text}); }
 
+QString ScriptedDialogs::AskFileToOpen(const QString& title, const QString& filters) {
+  asked.append({Kind::FileToOpen, title, filters});
+  return files.isEmpty() ? QString() : files.takeFirst();
+}
+
+QString ScriptedDialogs::AskFileToSave(const QString& title, const QString& filters) {
+  asked.append({Kind::FileToSave, title, filters});
+  return files.isEmpty() ? QString() : files.takeFirst();
+}
+
 shell::Answer ScriptedDialogs::Next(shell::Answer fallback) {
   if (answers.isEmpty()) {
     ++unanswered;

@@ -29,7 +29,7 @@ namespace gui_test {
 // never blocks and can see that something unexpected was asked.
 class ScriptedDialogs final : public shell::Dialogs {
  public:
-  enum class Kind { Information, Warning, YesNoCancel, YesNo, Error };
+  enum class Kind { Information, Warning, YesNoCancel, YesNo, Error, FileToOpen, FileToSave };
   struct Asked {
     Kind kind;
     QString title;
@@ -37,6 +37,7 @@ class ScriptedDialogs final : public shell::Dialogs {
   };
 
   QList<shell::Answer> answers;
+  QStringList files;  // the names the file dialogs choose, in turn
   QList<Asked> asked;
   int unanswered = 0;
 
@@ -44,6 +45,8 @@ class ScriptedDialogs final : public shell::Dialogs {
   shell::Answer AskYesNoCancel(const QString& title, const QString& text) override;
   shell::Answer AskYesNo(const QString& title, const QString& text) override;
   void ShowError(const QString& text) override;
+  QString AskFileToOpen(const QString& title, const QString& filters) override;
+  QString AskFileToSave(const QString& title, const QString& filters) override;
 
  private:
   shell::Answer Next(shell::Answer fallback);

@@ -1,0 +1,84 @@
+// Question banks in and out of the test in the editor: the file dialog, the
+// questions added or written, and a report of everything that was left out
+// or changed on the way.
+
+#include <QAction>
+#include <QFileInfo>
+
+#include "editor/form_main.h"
+#include "editor/question_bank.h"
+#include "editor/questions_page.h"
+
+namespace editor {
+
+namespace {
+
+const QString kBankFilters = QStringLiteral(
+    "Banky otázok (*.txt *.gift *.xml *.test);;Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;"
+    "Testy (*.test);;Všetky súbory (*)");
+const QString kExportFilters = QStringLiteral("Aiken (*.txt);;GIFT (*.gift);;Moodle XML (*.xml)");
+
+// A summary line, then the report's lines; a long report is cut, saying how
+// much more there was.
+QString ReportText(const QString& summary, const QStringList& report) {
+  constexpr qsizetype kShownLines = 15;
+  QStringList lines{summary};
+  if (!report.isEmpty()) lines.append(QString());
+  lines += report.mid(0, kShownLines);
+  if (report.size() > kShownLines) {
+    lines.append(QStringLiteral("… a ďalšie hlásenia (%1).").arg(report.size() - kShownLines));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+void TFormMain::mmImportQuestionsClick() {
+  Complete();
+  if (!pmImportQuestions->isEnabled()) return;
+  const QString path = seams_.dialogs.AskFileToOpen(QStringLiteral("Importovať otázky"), kBankFilters);
+  if (path.isEmpty()) return;
+  // The question on screen goes into its record first.
+  SaveQuestion();
+  const QuestionImport result = ImportQuestions(document_.memQuestions, path);
+  if (!result.read) {
+    seams_.dialogs.ShowMessage(shell::MessageKind::Warning,
+                               ReportText(QStringLiteral("Súbor sa nedá prečítať."), result.report));
+    return;
+  }
+  if (result.added > 0) {
+    questions_->SetQuestionsCount(static_cast<int>(document_.memQuestions.size()));
+    questions_->ShowFirstQuestion();
+    MarkModified();
+  }
+  seams_.dialogs.ShowMessage(
+      result.report.isEmpty() ? shell::MessageKind::Information : shell::MessageKind::Warning,
+      ReportText(QStringLiteral("Pridané otázky: %1. Test má teraz %2 otázok.")
+                     .arg(result.added)
+                     .arg(questions_->QuestionsCount()),
+                 result.report));
+}
+
+void TFormMain::mmExportQuestionsClick() {
+  Complete();
+  if (!pmExportQuestions->isEnabled()) return;
+  const QString path = seams_.dialogs.AskFileToSave(QStringLiteral("Exportovať otázky"), kExportFilters);
+  if (path.isEmpty()) return;
+  // The question on screen goes into its record first; that is no change.
+  const bool wasModified = Modified;
+  SaveQuestion();
+  RestoreModified(wasModified);
+  // Only the counted questions belong to the test.
+  core::LineList records = document_.memQuestions;
+  records.resize(std::min(records.size(), static_cast<std::size_t>(std::max(questions_->QuestionsCount(), 0))));
+  const QuestionExport result = ExportQuestions(records, path);
+  const QString summary = result.ok ? QStringLiteral("Zapísané otázky: %1 do súboru %2.")
+                                          .arg(result.written)
+                                          .arg(QFileInfo(path).fileName())
+                                    : QStringLiteral("Otázky sa nezapísali.");
+  seams_.dialogs.ShowMessage(result.ok && result.report.isEmpty() ? shell::MessageKind::Information
+                                                                  : shell::MessageKind::Warning,
+                             ReportText(summary, result.report));
+}
+
+}  // namespace editor
