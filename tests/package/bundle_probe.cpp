@@ -39,7 +39,8 @@ namespace {
 
 class Probe : public QObject {
  public:
-  explicit Probe(const QString& reportPath) : report_(reportPath) {}
+  // Owned by the application object, which ends with the program.
+  Probe(const QString& reportPath, QObject* application) : QObject(application), report_(reportPath) {}
 
   void Run() {
     if (!report_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return;
@@ -186,7 +187,7 @@ class Probe : public QObject {
 void StartProbe() {
   const QString report = qEnvironmentVariable("BUNDLE_PROBE_REPORT");
   if (report.isEmpty()) return;
-  auto* probe = new Probe(report);
+  auto* probe = new Probe(report, QCoreApplication::instance());
   QTimer::singleShot(0, probe, [probe] { probe->Run(); });
 }
 

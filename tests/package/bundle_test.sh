@@ -47,6 +47,10 @@ if [ "${1:-}" = --hidden ]; then
   echo "hidden: $(wc -l < "$WORK/hidden") system library files and $QT_PLUGINS"
 
   unset LD_LIBRARY_PATH QT_PLUGIN_PATH QT_QPA_PLATFORM_PLUGIN_PATH QT_QPA_PLATFORM QT_DEBUG_PLUGINS
+  # In a sanitizer build (scripts/sanitize.sh) reports are printed without
+  # symbols here: the symbolizer needs the ICU that is hidden.
+  if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:symbolize=0"; fi
+  if [ -n "${UBSAN_OPTIONS:-}" ]; then export UBSAN_OPTIONS="$UBSAN_OPTIONS:symbolize=0"; fi
   shipped=$(ls "$BUNDLE/lib")
 
   # A file outside the bundle that is a Qt library or plugin, or the
@@ -92,9 +96,15 @@ if [ "${1:-}" = --hidden ]; then
   # them with SIGTERM.
   start_both() {
     platform=$1 plugin=$2
+    # Under the sanitizers, the runs on a display server are no leak checks:
+    # there Qt 6.4 leaves at exit the read buffer of its D-Bus thread's
+    # connection (libdbus) and Wayland protocol objects it does not destroy
+    # (libwayland-client), none of them this project's.
+    sanitizer=${ASAN_OPTIONS:-}
+    if [ -n "$sanitizer" ] && [ "$platform" != offscreen ]; then sanitizer="$sanitizer:detect_leaks=0"; fi
     pids=""
     for program in Zentavo Brovana; do
-      QT_QPA_PLATFORM=$platform "$BUNDLE/$program" > "$WORK/$program-$platform.log" 2>&1 &
+      ASAN_OPTIONS=$sanitizer QT_QPA_PLATFORM=$platform "$BUNDLE/$program" > "$WORK/$program-$platform.log" 2>&1 &
       pids="$pids $!"
     done
     set -- $pids
