@@ -1,11 +1,15 @@
 #!/bin/sh
-# Adds Zentavo and Brovana to the application menu of the current user,
-# pointing at the folder this script lies in. Run it again after moving the
-# folder; remove-menu-entries.sh takes the entries away.
+# Adds Zentavo and Brovana to the application menu of the current user: a
+# desktop entry for each, made from the folder's own entry and pointing at
+# the folder this script lies in, and the programs' icons in the user's
+# hicolor icon theme. Run it again after moving the folder;
+# remove-menu-entries.sh takes them away.
 set -eu
 
 here=$(CDPATH= cd -- "$(dirname -- "$0")" && pwd)
-applications="${XDG_DATA_HOME:-$HOME/.local/share}/applications"
+data="${XDG_DATA_HOME:-$HOME/.local/share}"
+applications="$data/applications"
+icons="$data/icons/hicolor"
 mkdir -p "$applications"
 
 # A path as a quoted argument of a desktop entry's Exec key: inside double
@@ -22,23 +26,41 @@ string_value() {
 }
 
 entry() {
-  program=$1 name=$2 comment=$3 icon=$4
-  file="$applications/$icon.desktop"
-  {
-    # printf, not echo: some shells' echo would eat the backslashes.
-    printf '%s\n' "[Desktop Entry]" "Type=Application" "Name=$name" "Comment=$comment"
-    printf 'Exec="%s"\n' "$(exec_path "$here/$program")"
-    printf 'Path=%s\n' "$(string_value "$here")"
-    printf 'Icon=%s\n' "$(string_value "$here/icons/$icon.svg")"
-    printf '%s\n' "Terminal=false" "Categories=Education;"
-  } > "$file.part"
+  program=$1 id=$2
+  file="$applications/$id.desktop"
+  # The folder's entry, line by line, with the program's full path in Exec
+  # and the folder as the working folder after it. printf, not echo: some
+  # shells' echo would eat the backslashes.
+  while IFS= read -r line || [ -n "$line" ]; do
+    case $line in
+      Exec=*)
+        printf 'Exec="%s"\n' "$(exec_path "$here/$program")"
+        printf 'Path=%s\n' "$(string_value "$here")"
+        ;;
+      Path=*) ;;
+      *) printf '%s\n' "$line" ;;
+    esac
+  done < "$here/share/applications/$id.desktop" > "$file.part"
   mv "$file.part" "$file"
   echo "Added $file"
+
+  for source in "$here"/share/icons/hicolor/*/apps/"$id".*; do
+    size=${source%/apps/*}
+    size=${size##*/}
+    mkdir -p "$icons/$size/apps"
+    cp "$source" "$icons/$size/apps/"
+  done
 }
 
-entry Zentavo "Zentavo" "Editor cvičných testov" zentavo
-entry Brovana "Brovana" "Cvičné testy; nácvik a preskúšanie" brovana
+# The entries of older packages, named after the programs alone, give way to
+# the new ones.
+rm -f "$applications/zentavo.desktop" "$applications/brovana.desktop"
 
+entry Zentavo org.example.zentavo.zentavo
+entry Brovana org.example.zentavo.brovana
+
+# Menus and icon caches notice the change by the folders' times.
+touch "$icons"
 if command -v update-desktop-database > /dev/null 2>&1; then
   update-desktop-database "$applications" > /dev/null 2>&1 || true
 fi
