@@ -1,5 +1,7 @@
 #include "editor/info_page.h"
 
+#include "shell/core_bridge.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -172,6 +174,45 @@ void InfoPage::SetLocked(bool locked) {
     field->setReadOnly(locked);
   }
   memTestComment->setReadOnly(locked);
+}
+
+namespace {
+
+// Only a real change reaches the field's change handler, which applies the
+// field's rule to the value.
+void PutValue(QLineEdit* field, const std::string& value) {
+  const QString text = shell::DisplayText(value);
+  if (field->text() != text) field->setText(text);
+}
+
+}  // namespace
+
+void InfoPage::Show(const core::TestInfo& info) {
+  PutValue(edtTestFile, info.fileName);
+  PutValue(edtTestVersion, info.version);
+  PutValue(edtTestID, info.idt);
+  PutValue(edtTestType, info.type);
+  PutValue(edtTestAuthors, info.author);
+  PutValue(edtTestName, info.name);
+  PutValue(edtTestDescription, info.description);
+  SetBoxText(memTestComment, shell::DisplayText(info.comment));
+  PutValue(edtTestVerified, info.verified);
+  PutValue(edtTestVerifyKey, info.verifyKey);
+}
+
+core::TestInfo InfoPage::Values() const {
+  core::TestInfo info;
+  info.fileName = edtTestFile->text().toStdString();
+  info.version = edtTestVersion->text().toStdString();
+  info.idt = edtTestID->text().toStdString();
+  info.type = edtTestType->text().toStdString();
+  info.author = edtTestAuthors->text().toStdString();
+  info.name = edtTestName->text().toStdString();
+  info.description = edtTestDescription->text().toStdString();
+  info.comment = BoxText(memTestComment).toStdString();
+  info.verified = edtTestVerified->text().toStdString();
+  info.verifyKey = edtTestVerifyKey->text().toStdString();
+  return info;
 }
 
 }  // namespace editor

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include "core/test_document.h"
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -56,6 +58,13 @@ class InfoPage {
   // The values of a new test, set field by field in the order of the page,
   // so that each field's change handler runs on a real change.
   void SetNewTestValues();
+
+  // Shows the information values of an opened test, each through its
+  // field's rule (only a real change reaches a field's change handler).
+  void Show(const core::TestInfo& info);
+  // The values as the fields hold them; the comment's line breaks become
+  // "|" on the way into the file, not here.
+  [[nodiscard]] core::TestInfo Values() const;
 
   // The title strip shows the name, with the read-only note while the test
   // is locked; it does not change whether the strip shows it.

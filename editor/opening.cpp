@@ -20,16 +20,6 @@
 
 namespace editor {
 
-namespace {
-
-// Only a real change reaches the field's change handler, which applies the
-// field's rule to the value.
-void PutValue(QLineEdit* field, const std::string& value) {
-  const QString text = shell::DisplayText(value);
-  if (field->text() != text) field->setText(text);
-}
-
-}  // namespace
 
 void TFormMain::mmFileOpenClick() {
   const std::filesystem::path path = testList_->SelectedPath();
@@ -58,7 +48,7 @@ void TFormMain::LoadTestFromFile(const std::filesystem::path& path) {
 
   // Filling the pages ran their change handlers; an opened test has none.
   RestoreModified(false);
-  TestReadOnly = info_->edtTestVerified->text() != QString::fromUtf8(core::kEditorStamp);
+  TestReadOnly = info_->Values().verified != core::kEditorStamp;
   LockTest(TestReadOnly);
   info_->ShowTitle();
 }
@@ -95,29 +85,21 @@ void TFormMain::ShowTest() {
 }
 
 void TFormMain::ShowTestInfo() {
-  const int section = core::FindSection(document_.memTestText, core::kSectionInfo);
-  const core::TestInfo values = core::ReadInfo(document_.memTestText, section);
-
-  PutValue(info_->edtTestFile, values.fileName);
-  PutValue(info_->edtTestVersion, values.version);
+  core::TestInfo values =
+      core::ReadInfo(document_.memTestText, core::FindSection(document_.memTestText, core::kSectionInfo));
   // Only one identifier and one type exist: another value is announced, and
   // the test is saved with the accepted ones.
   if (values.idt != core::kAcceptedIdt) {
     seams_.dialogs.ShowMessage(shell::MessageKind::Information,
                                QStringLiteral("Bude upravený identifikátor testu"));
   }
-  PutValue(info_->edtTestID, std::string(core::kAcceptedIdt));
   if (values.type != core::kAcceptedType) {
     seams_.dialogs.ShowMessage(shell::MessageKind::Information,
                                QStringLiteral("Bude upravený kód pre typ testu"));
   }
-  PutValue(info_->edtTestType, std::string(core::kAcceptedType));
-  PutValue(info_->edtTestAuthors, values.author);
-  PutValue(info_->edtTestName, values.name);
-  PutValue(info_->edtTestDescription, values.description);
-  SetBoxText(info_->memTestComment, shell::DisplayText(values.comment));
-  PutValue(info_->edtTestVerified, values.verified);
-  PutValue(info_->edtTestVerifyKey, values.verifyKey);
+  values.idt = core::kAcceptedIdt;
+  values.type = core::kAcceptedType;
+  info_->Show(values);
 }
 
 void TFormMain::ShowTestQuestions() {

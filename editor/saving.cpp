@@ -69,19 +69,12 @@ QString TFormMain::TestFilePath() const {
 
 void TFormMain::BuildTestText() {
   core::PlainTest test;
-  core::TestInfo& info = test.info;
-  info.fileName = info_->edtTestFile->text().toStdString();
-  info.version = VersionValue(info_->edtTestVersion->text(), seams_.clock.Today(),
-                              seams_.clock.DateSeparator())
-                     .toStdString();
-  info.idt = info_->edtTestID->text().toStdString();
-  info.type = info_->edtTestType->text().toStdString();
-  info.author = info_->edtTestAuthors->text().toStdString();
-  info.name = info_->edtTestName->text().toStdString();
-  info.description = info_->edtTestDescription->text().toStdString();
-  info.comment = BoxText(info_->memTestComment).toStdString();  // its breaks become "|"
-  info.verified = info_->edtTestVerified->text().toStdString();
+  test.info = info_->Values();
+  test.info.version = VersionValue(QString::fromStdString(test.info.version), seams_.clock.Today(),
+                                   seams_.clock.DateSeparator())
+                          .toStdString();
   // The content key is filled in by the cipher.
+  test.info.verifyKey.clear();
 
   // The question on screen goes into its record first.
   SaveQuestion();
