@@ -47,8 +47,10 @@ std::string InfoValue(const LineList& text, int index) {
 }
 
 TestInfo ReadInfo(const LineList& text, int info_index) {
-  const auto at = [&](int position) { return InfoValue(text, info_index + position); };
-  return TestInfo{at(1), at(2), at(3), at(4), at(5), at(6), at(7), at(8), at(9), at(10)};
+  TestInfo info;
+  for (std::size_t i = 0; i < kInfoValues.size(); ++i)
+    info.*kInfoValues[i] = InfoValue(text, info_index + 1 + static_cast<int>(i));
+  return info;
 }
 
 void ReadAllSections(TestDocument& doc) {

@@ -51,6 +51,11 @@ struct TestInfo {
   std::string verifyKey;
 };
 
+// The ten values of TestInfo in the order of the information block.
+inline constexpr std::array<std::string TestInfo::*, 10> kInfoValues = {
+    &TestInfo::fileName, &TestInfo::version,     &TestInfo::idt,     &TestInfo::type,     &TestInfo::author,
+    &TestInfo::name,     &TestInfo::description, &TestInfo::comment, &TestInfo::verified, &TestInfo::verifyKey};
+
 // The instructions of a new test, as the editor's instruction box holds
 // them: an empty line, then one sentence.
 inline constexpr std::string_view kDefaultInstructions =

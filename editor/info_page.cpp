@@ -187,31 +187,31 @@ void PutValue(QLineEdit* field, const std::string& value) {
 
 }  // namespace
 
+QList<QLineEdit*> InfoPage::ValueFields() const {
+  // In the order of the information block; the comment has a box of its own.
+  return {edtTestFile, edtTestVersion, edtTestID,   edtTestType,     edtTestAuthors,
+          edtTestName, edtTestDescription, nullptr, edtTestVerified, edtTestVerifyKey};
+}
+
 void InfoPage::Show(const core::TestInfo& info) {
-  PutValue(edtTestFile, info.fileName);
-  PutValue(edtTestVersion, info.version);
-  PutValue(edtTestID, info.idt);
-  PutValue(edtTestType, info.type);
-  PutValue(edtTestAuthors, info.author);
-  PutValue(edtTestName, info.name);
-  PutValue(edtTestDescription, info.description);
-  SetBoxText(memTestComment, shell::DisplayText(info.comment));
-  PutValue(edtTestVerified, info.verified);
-  PutValue(edtTestVerifyKey, info.verifyKey);
+  const QList<QLineEdit*> fields = ValueFields();
+  for (std::size_t i = 0; i < core::kInfoValues.size(); ++i) {
+    const std::string& value = info.*core::kInfoValues[i];
+    if (QLineEdit* field = fields.at(static_cast<qsizetype>(i))) {
+      PutValue(field, value);
+    } else {
+      SetBoxText(memTestComment, shell::DisplayText(value));
+    }
+  }
 }
 
 core::TestInfo InfoPage::Values() const {
   core::TestInfo info;
-  info.fileName = edtTestFile->text().toStdString();
-  info.version = edtTestVersion->text().toStdString();
-  info.idt = edtTestID->text().toStdString();
-  info.type = edtTestType->text().toStdString();
-  info.author = edtTestAuthors->text().toStdString();
-  info.name = edtTestName->text().toStdString();
-  info.description = edtTestDescription->text().toStdString();
-  info.comment = BoxText(memTestComment).toStdString();
-  info.verified = edtTestVerified->text().toStdString();
-  info.verifyKey = edtTestVerifyKey->text().toStdString();
+  const QList<QLineEdit*> fields = ValueFields();
+  for (std::size_t i = 0; i < core::kInfoValues.size(); ++i) {
+    const QLineEdit* field = fields.at(static_cast<qsizetype>(i));
+    info.*core::kInfoValues[i] = (field != nullptr ? field->text() : BoxText(memTestComment)).toStdString();
+  }
   return info;
 }
 

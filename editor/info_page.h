@@ -74,6 +74,10 @@ class InfoPage {
   void SetLocked(bool locked);
 
  private:
+  // The value fields in the order of the information block, null for the
+  // comment.
+  QList<QLineEdit*> ValueFields() const;
+
   PageHost& host_;
   QLabel* testNameTitle_;
 };

@@ -65,20 +65,13 @@ TestInfoPage::TestInfoPage(QWidget* content) {
 }
 
 void TestInfoPage::Show(const core::TestInfo& info) {
-  const auto put = [](QLabel* label, const std::string& value) {
-    label->setText(shell::DisplayText(value));
-    if (!label->wordWrap()) label->adjustSize();
-  };
-  put(lblTestFile1, info.fileName);
-  put(lblTestVersion1, info.version);
-  put(lblTestID1, info.idt);
-  put(lblTestType1, info.type);
-  put(lblTestAuthors1, info.author);
-  put(lblTestName1, info.name);
-  put(lblTestDescription1, info.description);
-  put(lblTestComment1, info.comment);
-  put(lblTestVerified1, info.verified);
-  put(lblTestVerifyKey1, info.verifyKey);
+  // The labels in the order of the information block.
+  QLabel* const labels[] = {lblTestFile1,    lblTestVersion1,     lblTestID1,      lblTestType1,     lblTestAuthors1,
+                            lblTestName1,    lblTestDescription1, lblTestComment1, lblTestVerified1, lblTestVerifyKey1};
+  for (std::size_t i = 0; i < core::kInfoValues.size(); ++i) {
+    labels[i]->setText(shell::DisplayText(info.*core::kInfoValues[i]));
+    if (!labels[i]->wordWrap()) labels[i]->adjustSize();
+  }
 }
 
 QString TestInfoPage::Name() const { return lblTestName1->text(); }
