@@ -148,27 +148,10 @@ inline void Choose(QComboBox* list, int index) {
 inline core::PlainTest MakeTest(int count, const std::string& name = "Zemepis",
                                 const std::string& stamp = "Zentavo 1.0",
                                 const std::string& correct = "1234") {
-  core::PlainTest test;
-  test.info = {"zemepis", "1.0 (15/12/2026)", "0.0", "00110000", "Ján Novák", name,
-               "Pohoria a rieky", "Pre 5.|ročník", stamp, ""};
-  for (int n = 1; n <= count; ++n) {
-    std::array<core::Answer, 4> answers;
-    for (int i = 0; i < 4; ++i) {
-      answers[static_cast<std::size_t>(i)] = {"&" + std::string(1, char('A' + i)),
-                                              "odpoveď " + std::to_string(n) + "." +
-                                                  std::to_string(i + 1)};
-    }
-    const int right = correct[static_cast<std::size_t>(n - 1) % correct.size()] - '1';
-    test.questions.push_back(
-        core::BuildQuestionRecord(n, "Otázka " + std::to_string(n), answers, right));
-  }
-  test.grades = core::PresetScale(0, count);
-  const char* meanings[] = {"Nedostatočne", "Dostatočne", "Dobre", "Chválitebne", "Veľmi dobre"};
-  for (std::size_t i = 0; i < test.grades.size() && i < 5; ++i) {
-    test.grades[i].interpretation = meanings[i];
-  }
-  test.instructions = {"Odpovedajte pozorne.", "", "Veľa šťastia!"};
-  return test;
+  return gui_test::MakePlainTest(
+      count, name, stamp, correct,
+      [](int n, int i) { return "odpoveď " + std::to_string(n) + "." + std::to_string(i); },
+      {"Nedostatočne", "Dostatočne", "Dobre", "Chválitebne", "Veľmi dobre"});
 }
 
 using gui_test::FileBytes;

@@ -31,22 +31,11 @@ using Kind = gui_test::ScriptedDialogs::Kind;
 // correct[i % size] (1..4) and the answers labelled "&A".."&D".
 core::PlainTest MakeTest(int count, const std::string& correct = "1234",
                          const std::string& name = "Zemepis") {
-  core::PlainTest test;
-  test.info = {"zemepis", "1.0 (15/12/2026)", "0.0", "00110000", "Ján Novák", name,
-               "Pohoria a rieky", "Pre 5.|ročník", "Zentavo 1.0", ""};
-  for (int i = 0; i < count; ++i) {
-    const std::array<core::Answer, 4> answers = {
-        core::Answer{"&A", "prvá " + std::to_string(i + 1)}, core::Answer{"&B", "druhá"},
-        core::Answer{"&C", "tretia"}, core::Answer{"&D", "štvrtá"}};
-    const int right = correct[static_cast<std::size_t>(i) % correct.size()] - '1';
-    test.questions.push_back(
-        core::BuildQuestionRecord(i + 1, "Otázka " + std::to_string(i + 1), answers, right));
-  }
-  test.grades = core::PresetScale(0, count);
-  const char* meanings[] = {"Nedostatočne", "Dostatočne", "Dobre", "Chválitebne", "Výborne"};
-  for (std::size_t i = 0; i < test.grades.size() && i < 5; ++i) test.grades[i].interpretation = meanings[i];
-  test.instructions = {"Odpovedajte pozorne.", "", "Veľa šťastia!"};
-  return test;
+  static const char* const kOthers[] = {"druhá", "tretia", "štvrtá"};
+  return gui_test::MakePlainTest(
+      count, name, "Zentavo 1.0", correct,
+      [](int n, int i) { return i == 1 ? "prvá " + std::to_string(n) : std::string(kOthers[i - 2]); },
+      {"Nedostatočne", "Dostatočne", "Dobre", "Chválitebne", "Výborne"});
 }
 
 using gui_test::Enabled;
