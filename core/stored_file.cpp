@@ -41,6 +41,13 @@ void AddDecipheredLine(LineList& lines, std::string text) {
 void TestCrypt(TestDocument& doc) {
   LineList& plain = doc.memTestText;
 
+  // 0. Deciphering turns "{|}" into a line break, which would split the line
+  // (a "{", a folded line break and a "}" typed in a row): such a line keeps
+  // its place with a space after the "{".
+  for (std::size_t i = FirstEmptyLineOrZero(plain) + 1; i < plain.size(); ++i) {
+    if (plain[i].find("{|}") != std::string::npos) plain[i] = ReplaceAll(plain[i], "{|}", "{ |}");
+  }
+
   // 1. The content key over every plain line except the VerifyKey lines.
   std::string content;
   for (const std::string& line : plain)

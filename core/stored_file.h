@@ -21,7 +21,9 @@ enum class DecryptResult {
 inline constexpr std::string_view kVerifyKeyPrefix = "VerifyKey";
 inline constexpr std::string_view kTestMarker = "[Test]";
 
-// Enciphers the plain layout of doc.memTestText into doc.memTestText1: puts
+// Enciphers the plain layout of doc.memTestText into doc.memTestText1 (a
+// "{|}" in a line to be enciphered, which would come back as a line break,
+// first gets a space after its "{"): puts
 // the content key into the first "VerifyKey" line, keeps the information
 // block readable, enciphers every line after it (padded to 20 characters)
 // and adds the file key as the last line.

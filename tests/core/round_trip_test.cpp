@@ -6,6 +6,8 @@
 
 #include <random>
 
+#include "core/cipher.h"
+#include "core/hash.h"
 #include "core/question_record.h"
 #include "core/stored_file.h"
 #include "core/test_document.h"
@@ -146,15 +148,38 @@ TEST(RoundTrip, SampleTestReadsBackValueByValue) {
             (LineList{"", "Pre každú otázku vyberte jednu odpoveď.", "", "Veľa šťastia!"}));
 }
 
-TEST(RoundTrip, TrailingSpacesAreDroppedAndBraceBarBraceBreaksTheLine) {
+TEST(RoundTrip, TrailingSpacesAreDroppedAndBraceBarBraceKeepsItsLine) {
   TestDocument doc;
   doc.memTestText = {"[Info]", "VerifyKey=", "", "[Instructions]", "text   ", "a{|}b", ""};
   TestCrypt(doc);
   ASSERT_EQ(TestDecrypt(doc), DecryptResult::Ok);
-  // The cipher's line-break mark comes back as a real line break, which
-  // starts a new line as it would in a text box.
+  // "{|}" is the cipher's mark of a line break: written, it gets a space
+  // after its "{", so that the line comes back whole.
   EXPECT_EQ(LineList(doc.memTestText.begin() + 3, doc.memTestText.end()),
-            (LineList{"[Instructions]", "text", "a", "b", ""}));
+            (LineList{"[Instructions]", "text", "a{ |}b", ""}));
+}
+
+TEST(RoundTrip, ALineBreakMarkInAFileBreaksTheLineOnReading) {
+  // A file of another writer, enciphered with "{|}" inside a line, as
+  // TestCrypt does but without the space.
+  const LineList plain = {"[Info]", "VerifyKey=", "", "[Instructions]", "a{|}b", ""};
+  std::string content;
+  for (const std::string& line : plain)
+    if (line.rfind("VerifyKey", 0) != 0) content += line;
+  const std::string keyLine = "VerifyKey=" + HashKey(content);
+  TestDocument doc;
+  doc.memTestText1 = {"[Info]", keyLine, "", "[Test]"};
+  HashSeed(keyLine);
+  for (std::size_t i = 3; i < plain.size(); ++i) {
+    std::string line = plain[i];
+    line.resize(std::max<std::size_t>(line.size(), 20), ' ');
+    doc.memTestText1.push_back(EncipherText(line));
+  }
+  doc.memTestText1.push_back("VerifyKey=" + HashKey(ConcatLines(doc.memTestText1)));
+  ASSERT_EQ(TestDecrypt(doc), DecryptResult::Ok);
+  // The mark comes back as a real line break, which starts a new line as it
+  // would in a text box.
+  EXPECT_EQ(LineList(doc.memTestText.begin() + 3, doc.memTestText.end()), (LineList{"[Instructions]", "a", "b", ""}));
 }
 
 }  // namespace

@@ -218,6 +218,29 @@ TEST(ReadTestFile, MissingUnreadableLargeAndEmptyFilesAreRefused) {
   EXPECT_EQ(ReadTestFile(dir.Write("junk.test", "not a test\r\n"), doc), DecryptResult::Changed);
 }
 
+// "{", a line break folded to "|" and "}" typed in a row make "{|}", the
+// cipher's own mark of a line break: the record must not come back split.
+TEST(TestCrypt, ARecordHoldingTheLineBreakMarkStaysOneRecord) {
+  TestDocument doc = SampleStoredDocument();
+  ASSERT_EQ(TestDecrypt(doc), DecryptResult::Ok);
+  TestDocument changed;
+  changed.memTestText = doc.memTestText;
+  std::size_t record = 0;
+  for (std::size_t i = 0; i < changed.memTestText.size(); ++i)
+    if (changed.memTestText[i].find("{;}") != std::string::npos) record = i;
+  ASSERT_NE(record, 0u);
+  changed.memTestText[record].insert(changed.memTestText[record].find("{;}") + 3, "a{|}b {|}");
+  const LineList written = changed.memTestText;
+  TestCrypt(changed);
+  changed.memTestText.clear();
+  ASSERT_EQ(TestDecrypt(changed), DecryptResult::Ok);
+  ASSERT_EQ(changed.memTestText.size(), written.size());
+  EXPECT_EQ(changed.memTestText[record], ReplaceAll(written[record], "{|}", "{ |}"));
+  // Every other line as it was; the content key is new, as the content is.
+  for (std::size_t i = 0; i < written.size(); ++i)
+    if (i != record && written[i].rfind(kVerifyKeyPrefix, 0) != 0) EXPECT_EQ(changed.memTestText[i], written[i]) << i;
+}
+
 // A stored test given a piece at a time by a source that may fail part way.
 class FailingSource final : public ByteSource {
  public:
