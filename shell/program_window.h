@@ -114,9 +114,7 @@ class ProgramWindow : public FramelessWindow {
   virtual QString OpenTestName() const = 0;
   // Keys of the program's own, after the common ones: `inKeyField` tells a
   // key released in the hidden key field from one in an editing control.
-  virtual void ProgramKey(int key, Qt::KeyboardModifiers modifiers, bool inKeyField) {
-    Q_UNUSED(key) Q_UNUSED(modifiers) Q_UNUSED(inKeyField)
-  }
+  virtual void ProgramKey(int /*key*/, Qt::KeyboardModifiers /*modifiers*/, bool /*inKeyField*/) {}
 
   // The seven page commands, by page number, before the menus are built.
   void SetPageCommands(const std::array<PageCommand, kPageCount>& commands);
