@@ -1,6 +1,7 @@
 #include "trainer/form_main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
@@ -156,7 +157,10 @@ void TFormMain::BuildDeferred() {
   results_ = std::make_unique<ResultsPage>(pnlEvaluation->Content());
   review_ = std::make_unique<ReviewPage>(Page(kReviewPage)->Content());
   Page(kReviewPage)->TitleLabel()->setBuddy(review_->Box());
-  Keys().BindFocusHandOff(review_->Box());
+  // The review keeps the focus, so that its caret walks the lines and a
+  // screen reader reads them; its keys of the window act on release.
+  Keys().BindKeyRelease(review_->Box(),
+                        [this](int key, Qt::KeyboardModifiers modifiers) { memReviewKeyUp(key, modifiers); });
   for (shell::LinkLabel* link : {lblToReview, lblPracticeWrong, lblReviewPractice}) {
     link->setAccessibleName(link->text());
   }
@@ -263,12 +267,26 @@ void TFormMain::mmViewResultsClick() { ShowPage(shell::kEvaluationPage, pmViewRe
 void TFormMain::mmViewReviewClick() {
   if (!ShowPage(kReviewPage, pmViewReview, true)) return;
   review_->Show(session_);
-  memEnter();  // the text keys scroll the review from the key field
+  review_->Box()->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormMain::memReviewKeyUp(int key, Qt::KeyboardModifiers modifiers) {
+  if (key == Qt::Key_Escape) {
+    memEnter();
+  } else if (key == Qt::Key_Left) {
+    mmViewResultsClick();
+  } else {
+    ProgramKey(key, modifiers, true);
+  }
 }
 
 void TFormMain::ProgramKey(int key, Qt::KeyboardModifiers modifiers, bool inKeyField) {
   if (!inKeyField) return;
-  if (PageShown(kReviewPage) && shell::ApplyTextKey(review_->Box(), key)) return;
+  // In the review box itself the box moves its caret.
+  if (PageShown(kReviewPage) && QApplication::focusWidget() != review_->Box() &&
+      shell::ApplyTextKey(review_->Box(), key)) {
+    return;
+  }
   if (!PageShown(shell::kEvaluationPage) && !PageShown(kReviewPage)) return;
   if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) return;
   if (key == Qt::Key_O) {

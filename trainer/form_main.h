@@ -60,6 +60,9 @@ class TFormMain : public shell::ProgramWindow {
   // questions it got wrong.
   void mmViewReviewClick();
   void mmTestPracticeClick();
+  // Keys released in the review box: Esc to the key field, ← back to the
+  // results, O and P as on the results page.
+  void memReviewKeyUp(int key, Qt::KeyboardModifiers modifiers);
 
   // Page commands (menu items, F-keys, page links, arrow keys).
   void mmViewLicenseClick();

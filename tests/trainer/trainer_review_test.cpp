@@ -159,9 +159,32 @@ void TrainerReviewTest::reviewScrollsWithThePageKeys() {
   AnswerRun(fx, numbers, QList<int>(20, 2));
   fx.Key(Qt::Key_O);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlReview"));
-  QScrollBar* bar = fx.Find<QPlainTextEdit>("memReview")->verticalScrollBar();
+  auto* review = fx.Find<QPlainTextEdit>("memReview");
+  QScrollBar* bar = review->verticalScrollBar();
   QCOMPARE(bar->value(), 0);
   QVERIFY(bar->maximum() > 19);
+  // The box has the focus: its caret walks the lines, one question after
+  // another, and the view follows it.
+  QCOMPARE(QApplication::focusWidget(), review);
+  QVERIFY(review->textCursor().atStart());
+  fx.Key(Qt::Key_Down);
+  QCOMPARE(review->textCursor().block().text(), QStringLiteral("Otázka 1"));
+  for (int i = 0; i < 6; ++i) fx.Key(Qt::Key_Down);
+  QCOMPARE(review->textCursor().block().text(), QStringLiteral("Otázka 2 – nesprávne"));
+  fx.Key(Qt::Key_PageDown);
+  fx.Key(Qt::Key_PageDown);
+  QVERIFY(bar->value() > 0);
+  QVERIFY(review->viewport()->rect().contains(review->cursorRect()));
+  fx.Key(Qt::Key_End, Qt::ControlModifier);
+  QVERIFY(review->textCursor().atEnd());
+  QVERIFY(review->viewport()->rect().contains(review->cursorRect()));
+  fx.Key(Qt::Key_Home, Qt::ControlModifier);
+  QCOMPARE(bar->value(), 0);
+
+  // From the key field (Esc) the page keys scroll the view as on the
+  // licence page.
+  fx.Key(Qt::Key_Escape);
+  QVERIFY(QApplication::focusWidget() != review);
   fx.Key(Qt::Key_PageDown);
   QCOMPARE(bar->value(), 19);
   fx.Key(Qt::Key_Up);
@@ -170,7 +193,6 @@ void TrainerReviewTest::reviewScrollsWithThePageKeys() {
   fx.Key(Qt::Key_Down);
   QCOMPARE(bar->value(), 20);
   fx.Key(Qt::Key_End);
-  auto* review = fx.Find<QPlainTextEdit>("memReview");
   QVERIFY(review->textCursor().atEnd());
   QVERIFY(bar->value() > 20);
   QVERIFY(review->viewport()->rect().contains(review->cursorRect()));
@@ -178,11 +200,16 @@ void TrainerReviewTest::reviewScrollsWithThePageKeys() {
   QCOMPARE(bar->value(), 0);
   fx.Key(Qt::Key_PageUp);
   QCOMPARE(bar->value(), 0);
-  // Shown again, the review starts at its top.
+  // Shown again, the review starts at its top; ← leaves it from the box
+  // and from the key field alike.
   fx.Key(Qt::Key_PageDown);
   fx.Key(Qt::Key_Left);
+  QCOMPARE(VisiblePage(fx), QStringLiteral("pnlEvaluation"));
   fx.Key(Qt::Key_O);
   QCOMPARE(bar->value(), 0);
+  QCOMPARE(QApplication::focusWidget(), review);
+  fx.Key(Qt::Key_Left);
+  QCOMPARE(VisiblePage(fx), QStringLiteral("pnlEvaluation"));
 }
 
 void TrainerReviewTest::practiceDownToNothingWrongThenAFullRun() {
