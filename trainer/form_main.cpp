@@ -164,6 +164,7 @@ void TFormMain::BuildDeferred() {
   for (shell::LinkLabel* link : {lblToReview, lblPracticeWrong, lblReviewPractice}) {
     link->setAccessibleName(link->text());
   }
+  lblToReview->setContentsMargins(0, 0, 24, 0);  // apart from the link beside it
   pagesBuilt_ = true;
   UpdateLinks();
 }

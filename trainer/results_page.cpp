@@ -11,6 +11,10 @@ namespace trainer {
 namespace {
 
 constexpr int kTop = 28;  // places are given from the top of the page
+// The practice line: below the interpretation after a full run; in the place
+// of the grade after a practice run, which has none.
+constexpr int kPracticeNoteY = 290;
+constexpr int kPracticeRunNoteY = 70;
 
 QLabel* AddRow(QWidget* content, const QString& name, const QString& title, int y) {
   QLabel* titleLabel =
@@ -41,7 +45,7 @@ ResultsPage::ResultsPage(QWidget* content) {
   // Between the interpretation and the foot line: what a practice run was,
   // or what can be practised after a full run.
   lblPractice = shell::MakeLabel(content, QStringLiteral("lblPractice"), QString(),
-                                 shell::MakeFont(shell::kArial, 13), QPoint(8, 290 - kTop));
+                                 shell::MakeFont(shell::kArial, 13), QPoint(8, kPracticeNoteY - kTop));
   lblPractice->setTextFormat(Qt::PlainText);
   lblPractice->setWordWrap(true);
   lblPractice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -65,6 +69,7 @@ void ResultsPage::ShowPractice(int score, int count, const std::string& wrongLis
   lblScore->setText(QStringLiteral("%1 z %2").arg(score).arg(count));
   lblScore->adjustSize();
   ShowGradeRows(false);
+  lblPractice->move(8, kPracticeRunNoteY - kTop);
   QString practice = QStringLiteral("Precvičovanie chybných otázok, počet otázok: %1; správne %2 z %1. "
                                     "Známka sa dáva len za celý test.")
                          .arg(count)
@@ -88,6 +93,7 @@ void ResultsPage::Show(const core::Evaluation& evaluation) {
   interpretation.replace(QChar(0x00A0), QLatin1Char(' '));
   lblInterpretation->setText(interpretation);
   ShowGradeRows(true);
+  lblPractice->move(8, kPracticeNoteY - kTop);
   lblPractice->setText(evaluation.wrongList.empty()
                            ? QStringLiteral("Nie je čo precvičovať: všetky odpovede sú správne.")
                            : QStringLiteral("Odpovede si môžete prezrieť (O) a chybné otázky precvičiť (P)."));

@@ -79,6 +79,10 @@ void TrainerReviewTest::reviewMarksTheAnswersInWordsAndColour() {
   QCOMPARE(Text(fx, "lblPractice"),
            QStringLiteral("Odpovede si môžete prezrieť (O) a chybné otázky precvičiť (P)."));
   QVERIFY(Shown(fx, "lblToReview") && Shown(fx, "lblPracticeWrong"));
+  // The two links read apart.
+  const QLabel* toReview = fx.Find<QLabel>("lblToReview");
+  QVERIFY(toReview->x() + toReview->fontMetrics().horizontalAdvance(toReview->text()) + 8 <
+          fx.Find<QLabel>("lblPracticeWrong")->x());
   QVERIFY(Enabled(fx, "pmViewReview") && Enabled(fx, "pmPracticeWrong"));
 
   fx.Key(Qt::Key_O);
