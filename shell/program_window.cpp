@@ -81,11 +81,18 @@ PageFrame* ProgramWindow::AddPage(const PageSpec& spec) {
   };
   addLinks(spec.left, true);
   addLinks(spec.right, false);
-  pages_[static_cast<std::size_t>(spec.number)] = page;
+  const auto number = static_cast<std::size_t>(spec.number);
+  if (number >= pages_.size()) {
+    pages_.resize(number + 1, nullptr);
+    nextCommands_.resize(number + 1);
+    previousCommands_.resize(number + 1);
+  }
+  pages_[number] = page;
   PageFrame** const kept[kPageCount] = {nullptr, nullptr, nullptr, &pnlTestInfo, &pnlInstructions,
                                         &pnlQuestions, &pnlEvaluation};
-  if (kept[spec.number] != nullptr) *kept[spec.number] = page;
-  nextCommands_[static_cast<std::size_t>(spec.number)] = spec.next;
+  if (spec.number < kPageCount && kept[spec.number] != nullptr) *kept[spec.number] = page;
+  nextCommands_[number] = spec.next;
+  previousCommands_[number] = spec.previous;
   pnlContent->AddPage(page);
   return page;
 }
@@ -186,7 +193,12 @@ void ProgramWindow::ListKey(int key) {
 
 void ProgramWindow::PreviousPage() {
   const int shown = ShownPage();
-  if (shown > 0) pageCommands_[static_cast<std::size_t>(shown - 1)].show();
+  if (shown < 0) return;
+  if (const Command& previous = previousCommands_[static_cast<std::size_t>(shown)]) {
+    previous();
+  } else if (shown > 0 && shown < kPageCount) {
+    pageCommands_[static_cast<std::size_t>(shown - 1)].show();
+  }
 }
 
 void ProgramWindow::NextPage() {

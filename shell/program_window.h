@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "shell/frameless_window.h"
 #include "shell/guide_navigation.h"
@@ -35,6 +36,9 @@ enum PageNumber : int {
   kEvaluationPage = 6,
 };
 inline constexpr int kPageCount = 7;
+// A program may add pages of its own after the seven, numbered from
+// kPageCount on; ← and → leaf only through the seven, unless such a page
+// says what they do on it.
 
 using Command = std::function<void()>;
 
@@ -56,6 +60,8 @@ struct PageSpec {
   // What → does on this page from the key field or the list, when it is not
   // showing the next page.
   Command next = {};
+  // What ← does on this page, when it is not showing the previous page.
+  Command previous = {};
 };
 
 // The command that shows a page, and its menu items: `mainItem` in the
@@ -139,7 +145,10 @@ class ProgramWindow : public FramelessWindow {
   // page. False when the page is not shown.
   bool ShowPage(int number, QAction* item, bool onlyWhenEnabled);
 
-  PageFrame* Page(int number) const { return pages_[static_cast<std::size_t>(number)]; }
+  PageFrame* Page(int number) const {
+    return number >= 0 && static_cast<std::size_t>(number) < pages_.size() ? pages_[static_cast<std::size_t>(number)]
+                                                                         : nullptr;
+  }
   bool PageShown(int number) const;
   int ShownPage() const;
 
@@ -177,9 +186,10 @@ class ProgramWindow : public FramelessWindow {
 
   PageLook pageLook_;
   GuideLayout guideLayout_;
-  std::array<PageFrame*, kPageCount> pages_{};
+  std::vector<PageFrame*> pages_ = std::vector<PageFrame*>(kPageCount, nullptr);
   std::array<PageCommand, kPageCount> pageCommands_{};
-  std::array<Command, kPageCount> nextCommands_{};
+  std::vector<Command> nextCommands_ = std::vector<Command>(kPageCount);
+  std::vector<Command> previousCommands_ = std::vector<Command>(kPageCount);
 };
 
 }  // namespace shell

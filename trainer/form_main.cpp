@@ -1,6 +1,7 @@
 #include "trainer/form_main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
@@ -15,6 +16,7 @@
 #include "trainer/info_page.h"
 #include "trainer/question_page.h"
 #include "trainer/results_page.h"
+#include "trainer/review_page.h"
 
 namespace trainer {
 
@@ -114,9 +116,20 @@ void TFormMain::BuildDeferred() {
          &lblBackToInstructions}},
        {{u"lblNextQuestion"_s, u"Ďalej ►"_s, command(&TFormMain::mmTestNextQuestionClick)}},
        command(&TFormMain::mmTestNextQuestionClick)},
-      {shell::kEvaluationPage, u"Evaluation"_s, u"Výsledky"_s, {},
+      // The review and the practice sit at the left, where the page has no
+      // link of its own.
+      {shell::kEvaluationPage, u"Evaluation"_s, u"Výsledky"_s,
+       {{u"lblToReview"_s, u"Prehľad odpovedí"_s, command(&TFormMain::mmViewReviewClick), &lblToReview},
+        {u"lblPracticeWrong"_s, u"Precvičiť chybné"_s, command(&TFormMain::mmTestPracticeClick), &lblPracticeWrong}},
        {{u"lblStartTest1"_s, u"● Znova ●"_s, command(&TFormMain::mmTestStartClick)}},
        command(&TFormMain::mmTestStartClick)},
+      // ← goes back to the results; → does nothing here.
+      {kReviewPage, u"Review"_s, u"Prehľad odpovedí"_s,
+       {{u"lblBackToResults"_s, u"◄ Výsledky"_s, command(&TFormMain::mmViewResultsClick)}},
+       {{u"lblReviewPractice"_s, u"Precvičiť chybné ►"_s, command(&TFormMain::mmTestPracticeClick),
+         &lblReviewPractice}},
+       {},
+       command(&TFormMain::mmViewResultsClick)},
   };
   for (const shell::PageSpec& page : pages) AddPage(page);
   lblToTestInfo->setEnabled(false);
@@ -142,6 +155,16 @@ void TFormMain::BuildDeferred() {
   questions_ = new QuestionPage(pnlQuestions->Content(), pnlQuestions->TitleStrip(), pnlQuestions->LinkBar(),
                                 [this] { mmTestNextQuestionClick(); });
   results_ = std::make_unique<ResultsPage>(pnlEvaluation->Content());
+  review_ = std::make_unique<ReviewPage>(Page(kReviewPage)->Content());
+  Page(kReviewPage)->TitleLabel()->setBuddy(review_->Box());
+  // The review keeps the focus, so that its caret walks the lines and a
+  // screen reader reads them; its keys of the window act on release.
+  Keys().BindKeyRelease(review_->Box(),
+                        [this](int key, Qt::KeyboardModifiers modifiers) { memReviewKeyUp(key, modifiers); });
+  for (shell::LinkLabel* link : {lblToReview, lblPracticeWrong, lblReviewPractice}) {
+    link->setAccessibleName(link->text());
+  }
+  lblToReview->setContentsMargins(0, 0, 24, 0);  // apart from the link beside it
   pagesBuilt_ = true;
   UpdateLinks();
 }
@@ -169,8 +192,15 @@ void TFormMain::BuildMenus() {
   popup.append({u"pmStartTest"_s, u"Spustiť test"_s, Qt::Key_F9, command(&TFormMain::mmTestStartClick), &pmStartTest});
   popup += PageItems({kQuestionsPage, kEvaluationPage}, shell::MenuKind::Popup);
   popup += {{u"pmN2"_s}, {u"pmClose"_s, u"Skončiť "_s, altF4, command(&TFormMain::mmCloseClick)}};
+  // After a run; their keys act on the results and review pages (ProgramKey).
+  popup += {{u"pmN3"_s},
+            {u"pmViewReview"_s, u"Prehľad odpovedí"_s, Qt::Key_O, command(&TFormMain::mmViewReviewClick),
+             &pmViewReview},
+            {u"pmPracticeWrong"_s, u"Precvičiť chybné"_s, Qt::Key_P, command(&TFormMain::mmTestPracticeClick),
+             &pmPracticeWrong}};
   shell::BuildMenus(this, mainMenus, PopupMenu(), popup);
-  for (QAction* item : {pmViewTestInfo, pmViewInstructions, pmStartTest, pmViewQuestions, pmViewResults}) {
+  for (QAction* item : {pmViewTestInfo, pmViewInstructions, pmStartTest, pmViewQuestions, pmViewResults,
+                        pmViewReview, pmPracticeWrong}) {
     item->setEnabled(false);
   }
 }
@@ -195,6 +225,8 @@ void TFormMain::EnableCommands() {
   pmStartTest->setEnabled(session_.TestValid && !session_.TestRunning);
   pmViewQuestions->setEnabled(session_.TestValid && session_.TestRunning);
   pmViewResults->setEnabled(session_.TestEvaluated);
+  pmViewReview->setEnabled(session_.TestEvaluated);
+  pmPracticeWrong->setEnabled(!session_.WrongQuestions().empty());
 }
 
 void TFormMain::UpdateLinks() {
@@ -203,6 +235,12 @@ void TFormMain::UpdateLinks() {
   lblStartTest->setVisible(!session_.TestRunning);
   lblContinueTest->setVisible(!lblStartTest->isVisibleTo(pnlInstructions));
   lblToTestInfo->setEnabled(pmViewTestInfo->isEnabled());
+  // A run with nothing wrong offers no practice: its links are not shown
+  // (a greyed link would be too faint to read).
+  const bool practice = !session_.WrongQuestions().empty();
+  lblPracticeWrong->setVisible(practice);
+  lblReviewPractice->setVisible(practice);
+  lblToReview->setVisible(session_.TestEvaluated);
 }
 
 void TFormMain::mmViewLicenseClick() {
@@ -226,5 +264,37 @@ void TFormMain::mmViewQuestionsClick() {
 }
 
 void TFormMain::mmViewResultsClick() { ShowPage(shell::kEvaluationPage, pmViewResults, true); }
+
+void TFormMain::mmViewReviewClick() {
+  if (!ShowPage(kReviewPage, pmViewReview, true)) return;
+  review_->Show(session_);
+  review_->Box()->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormMain::memReviewKeyUp(int key, Qt::KeyboardModifiers modifiers) {
+  if (key == Qt::Key_Escape) {
+    memEnter();
+  } else if (key == Qt::Key_Left) {
+    mmViewResultsClick();
+  } else {
+    ProgramKey(key, modifiers, true);
+  }
+}
+
+void TFormMain::ProgramKey(int key, Qt::KeyboardModifiers modifiers, bool inKeyField) {
+  if (!inKeyField) return;
+  // In the review box itself the box moves its caret.
+  if (PageShown(kReviewPage) && QApplication::focusWidget() != review_->Box() &&
+      shell::ApplyTextKey(review_->Box(), key)) {
+    return;
+  }
+  if (!PageShown(shell::kEvaluationPage) && !PageShown(kReviewPage)) return;
+  if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) return;
+  if (key == Qt::Key_O) {
+    mmViewReviewClick();
+  } else if (key == Qt::Key_P) {
+    mmTestPracticeClick();
+  }
+}
 
 }  // namespace trainer

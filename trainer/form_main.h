@@ -20,7 +20,12 @@ namespace trainer {
 
 class QuestionPage;
 class ResultsPage;
+class ReviewPage;
 class TestInfoPage;
+
+// The review of a run's answers: a page of the trainer's own, after the
+// seven; ← and → do not leaf to it.
+inline constexpr int kReviewPage = shell::kPageCount;
 
 // The trainer's one window, FormMain: the shell's skeleton with the
 // trainer's page and menu tables, the enabling rules driven by the session's
@@ -51,6 +56,13 @@ class TFormMain : public shell::ProgramWindow {
   void mmTestNextQuestionClick();
   void EvaluateTest();
   void memInstructionsKeyUp(int key);
+  // After a run: the review of its answers, and a practice run of the
+  // questions it got wrong.
+  void mmViewReviewClick();
+  void mmTestPracticeClick();
+  // Keys released in the review box: Esc to the key field, ← back to the
+  // results, O and P as on the results page.
+  void memReviewKeyUp(int key, Qt::KeyboardModifiers modifiers);
 
   // Page commands (menu items, F-keys, page links, arrow keys).
   void mmViewLicenseClick();
@@ -70,6 +82,8 @@ class TFormMain : public shell::ProgramWindow {
   // The commands by the session's three flags.
   void EnableCommands() override;
   void UpdateLinks() override;
+  // O and P on the results and review pages; the text keys on the review.
+  void ProgramKey(int key, Qt::KeyboardModifiers modifiers, bool inKeyField) override;
 
  private:
   void BuildLayout();
@@ -99,6 +113,12 @@ class TFormMain : public shell::ProgramWindow {
   QPlainTextEdit* memInstructions = nullptr;
   std::unique_ptr<TestInfoPage> info_;
   std::unique_ptr<ResultsPage> results_;
+  std::unique_ptr<ReviewPage> review_;
+  shell::LinkLabel* lblToReview = nullptr;
+  shell::LinkLabel* lblPracticeWrong = nullptr;
+  shell::LinkLabel* lblReviewPractice = nullptr;
+  QAction* pmViewReview = nullptr;
+  QAction* pmPracticeWrong = nullptr;
   QuestionPage* questions_ = nullptr;  // owned by its page
 
   QAction* pmStartTest = nullptr;

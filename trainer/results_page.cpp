@@ -11,6 +11,10 @@ namespace trainer {
 namespace {
 
 constexpr int kTop = 28;  // places are given from the top of the page
+// The practice line: below the interpretation after a full run; in the place
+// of the grade after a practice run, which has none.
+constexpr int kPracticeNoteY = 290;
+constexpr int kPracticeRunNoteY = 70;
 
 QLabel* AddRow(QWidget* content, const QString& name, const QString& title, int y) {
   QLabel* titleLabel =
@@ -36,6 +40,44 @@ ResultsPage::ResultsPage(QWidget* content) {
   lblErrors = shell::MakeLabel(content, QStringLiteral("lblErrors"), QString(),
                                shell::MakeFont(shell::kArial, 13), QPoint(8, 358 - kTop));
   lblErrors->setTextFormat(Qt::PlainText);
+  lblGradeTitle = content->findChild<QLabel*>(QStringLiteral("lblGradeTitle"));
+  lblInterpretationTitle = content->findChild<QLabel*>(QStringLiteral("lblInterpretationTitle"));
+  // Between the interpretation and the foot line: what a practice run was,
+  // or what can be practised after a full run.
+  lblPractice = shell::MakeLabel(content, QStringLiteral("lblPractice"), QString(),
+                                 shell::MakeFont(shell::kArial, 13), QPoint(8, kPracticeNoteY - kTop));
+  lblPractice->setTextFormat(Qt::PlainText);
+  lblPractice->setWordWrap(true);
+  lblPractice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblPractice->setFixedSize(584, 60);
+}
+
+void ResultsPage::ShowGradeRows(bool shown) {
+  for (QLabel* label : {lblGradeTitle, lblGrade, lblInterpretationTitle, lblInterpretation}) {
+    label->setVisible(shown);
+  }
+}
+
+void ResultsPage::ShowErrors(const std::string& wrongList) {
+  lblErrors->setText(wrongList.empty() ? QStringLiteral("Všetky otázky boli zodpovedané správne.")
+                                       : QStringLiteral("Chybne boli zodpovedané otázky č.: ") +
+                                             QString::fromStdString(wrongList));
+  lblErrors->adjustSize();
+}
+
+void ResultsPage::ShowPractice(int score, int count, const std::string& wrongList) {
+  lblScore->setText(QStringLiteral("%1 z %2").arg(score).arg(count));
+  lblScore->adjustSize();
+  ShowGradeRows(false);
+  lblPractice->move(8, kPracticeRunNoteY - kTop);
+  QString practice = QStringLiteral("Precvičovanie chybných otázok, počet otázok: %1; správne %2 z %1. "
+                                    "Známka sa dáva len za celý test.")
+                         .arg(count)
+                         .arg(score);
+  practice += wrongList.empty() ? QStringLiteral(" Chybné otázky sú zvládnuté.")
+                                : QStringLiteral(" Zvyšné chybné otázky môžete precvičiť znova (P).");
+  lblPractice->setText(practice);
+  ShowErrors(wrongList);
 }
 
 void ResultsPage::Show(const core::Evaluation& evaluation) {
@@ -50,11 +92,12 @@ void ResultsPage::Show(const core::Evaluation& evaluation) {
   QString interpretation = shell::DisplayText(evaluation.interpretation.value_or(std::string()));
   interpretation.replace(QChar(0x00A0), QLatin1Char(' '));
   lblInterpretation->setText(interpretation);
-  lblErrors->setText(evaluation.wrongList.empty()
-                         ? QStringLiteral("Všetky otázky boli zodpovedané správne.")
-                         : QStringLiteral("Chybne boli zodpovedané otázky č.: ") +
-                               QString::fromStdString(evaluation.wrongList));
-  lblErrors->adjustSize();
+  ShowGradeRows(true);
+  lblPractice->move(8, kPracticeNoteY - kTop);
+  lblPractice->setText(evaluation.wrongList.empty()
+                           ? QStringLiteral("Nie je čo precvičovať: všetky odpovede sú správne.")
+                           : QStringLiteral("Odpovede si môžete prezrieť (O) a chybné otázky precvičiť (P)."));
+  ShowErrors(evaluation.wrongList);
 }
 
 }  // namespace trainer

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/evaluation.h"
 
 class QLabel;
@@ -13,9 +15,22 @@ class ResultsPage {
  public:
   explicit ResultsPage(QWidget* content);
 
+  // The results of a full run; the line below the interpretation says
+  // whether there is anything to practise.
   void Show(const core::Evaluation& evaluation);
 
+  // The results of a practice run of `count` questions: "k z n" right, no
+  // grade (the scale is written for the whole test), and the practised
+  // questions still wrong (`wrongList`, by their numbers in the test).
+  void ShowPractice(int score, int count, const std::string& wrongList);
+
  private:
+  void ShowErrors(const std::string& wrongList);
+  void ShowGradeRows(bool shown);
+
+  QLabel* lblGradeTitle;
+  QLabel* lblInterpretationTitle;
+  QLabel* lblPractice;
   QLabel* lblScore;
   QLabel* lblGrade;
   QLabel* lblInterpretation;

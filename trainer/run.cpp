@@ -18,7 +18,17 @@ void TFormMain::mmTestStartClick() {
   if (!session_.Start()) return;
   pmViewQuestions->setEnabled(true);
   mmViewQuestionsClick();
-  ShowQuestion(0);
+  ShowQuestion(session_.CurrentQuestion());
+  EnablePM(pmViewQuestions);
+}
+
+// A practice run is put like a full run; its questions keep their numbers.
+void TFormMain::mmTestPracticeClick() {
+  Complete();
+  if (!session_.StartPractice()) return;
+  pmViewQuestions->setEnabled(true);
+  mmViewQuestionsClick();
+  ShowQuestion(session_.CurrentQuestion());
   EnablePM(pmViewQuestions);
 }
 
@@ -30,14 +40,20 @@ void TFormMain::mmTestNextQuestionClick() {
   if (step == TestSession::Step::Ignored) return;
   Page(shell::kQuestionsPage)->setFocus(Qt::OtherFocusReason);
   if (step == TestSession::Step::NextQuestion) {
-    ShowQuestion(session_.QuestionIndex);
+    ShowQuestion(session_.CurrentQuestion());
   } else {
     EvaluateTest();
   }
 }
 
 void TFormMain::EvaluateTest() {
-  results_->Show(session_.Evaluate());
+  if (session_.Practice()) {
+    std::string wrongList;
+    for (const int index : session_.WrongQuestions()) wrongList += std::to_string(index + 1) + "; ";
+    results_->ShowPractice(session_.RunScore(), static_cast<int>(session_.RunQuestions().size()), wrongList);
+  } else {
+    results_->Show(session_.Evaluate());
+  }
   ShowPanel(pnlEvaluation);
   EnablePM(pmViewResults);
 }

@@ -16,6 +16,8 @@ TestSession::LoadReport TestSession::Load(const std::filesystem::path& path,
   doc_.memTestText = std::move(read.memTestText);
   TestRunning = false;
   TestEvaluated = false;
+  runQuestions_.clear();
+  practice_ = false;
   report.info = core::ReadInfo(doc_.memTestText, core::FindSection(doc_.memTestText, core::kSectionInfo));
   report.typeAccepted = report.info.type == core::kAcceptedType;
   report.idAccepted = report.info.idt == core::kAcceptedIdt;
@@ -40,16 +42,61 @@ TestSession::LoadReport TestSession::Load(const std::filesystem::path& path,
 bool TestSession::Start() {
   if (!TestValid || TestRunning || doc_.memQuestions.empty()) return false;
   run_.answers.assign(run_.rightAnswers.size(), '0');
+  runQuestions_.clear();
+  for (int i = 0; i < QuestionCount(); ++i) runQuestions_.push_back(i);
+  practice_ = false;
   QuestionIndex = 0;
   TestRunning = true;
   TestEvaluated = false;
   return true;
 }
 
+bool TestSession::StartPractice() {
+  if (!TestValid || TestRunning) return false;
+  std::vector<int> wrong = WrongQuestions();
+  if (wrong.empty()) return false;
+  run_.answers.assign(run_.rightAnswers.size(), '0');
+  runQuestions_ = std::move(wrong);
+  practice_ = true;
+  QuestionIndex = 0;
+  TestRunning = true;
+  TestEvaluated = false;
+  return true;
+}
+
+int TestSession::CurrentQuestion() const {
+  return runQuestions_.empty() ? 0 : runQuestions_[static_cast<std::size_t>(QuestionIndex)];
+}
+
+std::vector<int> TestSession::WrongQuestions() const {
+  std::vector<int> wrong;
+  if (!TestEvaluated) return wrong;
+  for (const int index : runQuestions_)
+    if (GivenAnswer(index) != RightAnswer(index) || RightAnswer(index) == 0) wrong.push_back(index);
+  return wrong;
+}
+
+int TestSession::RunScore() const {
+  int score = 0;
+  for (const int index : runQuestions_)
+    if (GivenAnswer(index) != 0 && GivenAnswer(index) == RightAnswer(index)) ++score;
+  return score;
+}
+
+int TestSession::GivenAnswer(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= run_.answers.size()) return 0;
+  return run_.answers[static_cast<std::size_t>(index)] - '0';
+}
+
+int TestSession::RightAnswer(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= run_.rightAnswers.size()) return 0;
+  return run_.rightAnswers[static_cast<std::size_t>(index)] - '0';
+}
+
 TestSession::Step TestSession::Answer(int answer) {
   if (!TestRunning || answer < 1 || answer > 4) return Step::Ignored;
-  run_.answers[static_cast<std::size_t>(QuestionIndex)] = static_cast<char>('0' + answer);
-  if (QuestionIndex + 1 < QuestionCount()) {
+  run_.answers[static_cast<std::size_t>(CurrentQuestion())] = static_cast<char>('0' + answer);
+  if (QuestionIndex + 1 < static_cast<int>(runQuestions_.size())) {
     ++QuestionIndex;
     return Step::NextQuestion;
   }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/evaluation.h"
 #include "core/question_record.h"
@@ -39,11 +40,37 @@ class TestSession {
   // the test has no question.
   bool Start();
 
+  // Starts a practice run: only the questions the last finished run got
+  // wrong, in their order, under the same rules as a full run. False (and
+  // nothing changes) while a run is in progress, before any run has finished
+  // or when that run got nothing wrong.
+  bool StartPractice();
+
   // Confirms answer 1..4 for the question on screen and moves on; ignored
   // outside a run and for 0 (nothing selected).
   Step Answer(int answer);
 
-  // The score, grade and interpretation of the answers given so far.
+  // The questions of the current or last run (0-based indexes into the
+  // test, in the order they are put): every question for a full run, the
+  // wrong ones of the run before for a practice run. Empty before any run.
+  [[nodiscard]] const std::vector<int>& RunQuestions() const { return runQuestions_; }
+  // Whether that run is a practice run.
+  [[nodiscard]] bool Practice() const { return practice_; }
+  // The test's index of the question on screen during a run.
+  [[nodiscard]] int CurrentQuestion() const;
+  // The questions of the last finished run answered wrongly, in order; empty
+  // while a run is in progress or before any has finished.
+  [[nodiscard]] std::vector<int> WrongQuestions() const;
+  // The right answers among the run's questions.
+  [[nodiscard]] int RunScore() const;
+  // The answer given to question `index` in the current or last run (1..4),
+  // 0 when it was not answered or not part of the run; and its right answer
+  // (0 when the test flags none).
+  [[nodiscard]] int GivenAnswer(int index) const;
+  [[nodiscard]] int RightAnswer(int index) const;
+
+  // The score, grade and interpretation of the answers given so far (of a
+  // full run; a practice run is scored by RunScore).
   [[nodiscard]] core::Evaluation Evaluate() const;
 
   [[nodiscard]] const core::TestDocument& Document() const { return doc_; }
@@ -59,6 +86,8 @@ class TestSession {
  private:
   core::TestDocument doc_;
   core::RunRecords run_;
+  std::vector<int> runQuestions_;
+  bool practice_ = false;
 };
 
 }  // namespace trainer

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/grade_scale.h"
 #include "test_helpers.h"
 
@@ -167,6 +169,110 @@ TEST(TestSession, ARunAfterAFinishedOneIsWholeAgain) {
   AnswerAll(session, "123");
   EXPECT_EQ(session.Evaluate().score, 3);
   EXPECT_EQ(session.Evaluate().wrongList, "");
+}
+
+
+// Practice runs: each round puts the questions the round before got wrong,
+// in their order, and is scored on them alone.
+TEST(TestSession, PracticeRunsPutOnlyTheWrongQuestions) {
+  struct Round {
+    std::string answers;         // given in the order the questions are put
+    std::vector<int> questions;  // what the round puts (0-based)
+    int score;
+    std::vector<int> wrong;      // what it leaves wrong
+  };
+  const struct {
+    const char* name;
+    std::string right;
+    std::vector<Round> rounds;  // the full run, then practice runs
+  } cases[] = {
+      {"two wrong, then cleared",
+       "1234",
+       {{"1324", {0, 1, 2, 3}, 2, {1, 2}}, {"23", {1, 2}, 2, {}}}},
+      {"down one by one",
+       "11111",
+       {{"21112", {0, 1, 2, 3, 4}, 3, {0, 4}}, {"12", {0, 4}, 1, {4}}, {"3", {4}, 0, {4}}, {"1", {4}, 1, {}}}},
+      {"all wrong, then the first right",
+       "123",
+       {{"444", {0, 1, 2}, 0, {0, 1, 2}}, {"144", {0, 1, 2}, 1, {1, 2}}, {"23", {1, 2}, 2, {}}}},
+  };
+  TempDir dir;
+  for (const auto& test : cases) {
+    TestSession session;
+    session.Load(Write(dir, "t.test", MakeTest(static_cast<int>(test.right.size()), test.right)), kDefault);
+    ASSERT_TRUE(session.Start()) << test.name;
+    for (std::size_t r = 0; r < test.rounds.size(); ++r) {
+      const Round& round = test.rounds[r];
+      const std::string where = std::string(test.name) + ", round " + std::to_string(r);
+      EXPECT_EQ(session.Practice(), r > 0) << where;
+      EXPECT_EQ(session.RunQuestions(), round.questions) << where;
+      EXPECT_TRUE(session.WrongQuestions().empty()) << where;  // nothing to practise during a run
+      for (std::size_t i = 0; i < round.answers.size(); ++i) {
+        EXPECT_EQ(session.CurrentQuestion(), round.questions[i]) << where;
+        ASSERT_EQ(session.Answer(round.answers[i] - '0'),
+                  i + 1 < round.answers.size() ? Step::NextQuestion : Step::Finished)
+            << where;
+      }
+      EXPECT_TRUE(session.TestEvaluated && !session.TestRunning) << where;
+      EXPECT_EQ(session.RunScore(), round.score) << where;
+      EXPECT_EQ(session.WrongQuestions(), round.wrong) << where;
+      // Questions outside a practice run have no answer in it.
+      for (int q = 0; q < session.QuestionCount(); ++q) {
+        const bool put = std::find(round.questions.begin(), round.questions.end(), q) != round.questions.end();
+        EXPECT_EQ(session.GivenAnswer(q) != 0, put) << where << ", question " << q;
+      }
+      EXPECT_EQ(session.StartPractice(), !round.wrong.empty()) << where;
+    }
+    // Nothing left wrong: no practice, and everything as it was.
+    EXPECT_FALSE(session.TestRunning) << test.name;
+    EXPECT_TRUE(session.TestEvaluated) << test.name;
+  }
+}
+
+TEST(TestSession, PracticeNeedsAFinishedRunWithWrongAnswers) {
+  TempDir dir;
+  TestSession session;
+  EXPECT_FALSE(session.StartPractice());  // nothing loaded
+  session.Load(Write(dir, "t.test", MakeTest(3, "123")), kDefault);
+  EXPECT_FALSE(session.StartPractice());  // no run yet
+  ASSERT_TRUE(session.Start());
+  EXPECT_FALSE(session.StartPractice());  // a run is in progress
+  EXPECT_EQ(session.RunQuestions(), (std::vector<int>{0, 1, 2}));
+  ASSERT_EQ(session.Answer(4), Step::NextQuestion);
+  EXPECT_FALSE(session.StartPractice());
+  EXPECT_EQ(session.QuestionIndex, 1);
+  EXPECT_EQ(session.Run().answers, "400");
+  AnswerAll(session, "23");
+  ASSERT_TRUE(session.StartPractice());
+  EXPECT_FALSE(session.StartPractice());  // not twice
+  EXPECT_FALSE(session.Start());          // nor a full run in the middle of it
+  // Loading a test again ends the practice and forgets what was wrong.
+  session.Load(Write(dir, "t.test", MakeTest(3, "123")), kDefault);
+  EXPECT_FALSE(session.TestRunning || session.Practice());
+  EXPECT_TRUE(session.RunQuestions().empty());
+  EXPECT_FALSE(session.StartPractice());
+}
+
+TEST(TestSession, AFullRunAfterAPracticeIsWholeAgain) {
+  TempDir dir;
+  TestSession session;
+  session.Load(Write(dir, "t.test", MakeTest(4, "1234")), kDefault);
+  ASSERT_TRUE(session.Start());
+  AnswerAll(session, "1111");
+  ASSERT_TRUE(session.StartPractice());
+  AnswerAll(session, "213");  // questions 2, 3 and 4 put again; 2 right
+  EXPECT_EQ(session.RunScore(), 1);
+  ASSERT_FALSE(session.TestRunning);
+  ASSERT_TRUE(session.Start());
+  EXPECT_FALSE(session.Practice());
+  EXPECT_EQ(session.RunQuestions(), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(session.Run().answers, "0000");
+  AnswerAll(session, "1224");
+  EXPECT_EQ(session.RunScore(), 3);
+  const core::Evaluation result = session.Evaluate();
+  EXPECT_EQ(result.score, 3);
+  EXPECT_EQ(result.wrongList, "3; ");
+  EXPECT_EQ(session.WrongQuestions(), std::vector<int>{2});
 }
 
 }  // namespace

@@ -168,12 +168,14 @@ void TrainerWindowTest::shortGuideAndCaptions() {
   QCOMPARE(fx.Find<QAction>("mmTestStart")->shortcut(), QKeySequence(Qt::Key_F9));
   QCOMPARE(fx.Find<QAction>("pmStartTest")->shortcut(), QKeySequence(Qt::Key_F9));
   QVERIFY(fx.Find<QAction>("mmToWeb")->shortcut().isEmpty());
-  // The pop-up lists its items in this order.
+  // The pop-up lists its items in this order; the review and the practice
+  // come after the items of old.
   QStringList order;
   for (QAction* item : fx.Find<QMenu>("pmMain")->actions()) order.append(item->objectName());
   QCOMPARE(order, (QStringList{"pmViewIntro", "pmViewGuide", "pmViewLicense", "pmN1",
                                "pmViewTestInfo", "pmViewInstructions", "pmStartTest",
-                               "pmViewQuestions", "pmViewResults", "pmN2", "pmClose"}));
+                               "pmViewQuestions", "pmViewResults", "pmN2", "pmClose",
+                               "pmN3", "pmViewReview", "pmPracticeWrong"}));
 }
 
 void TrainerWindowTest::keysThatNeedATestDoNothingAtStart_data() {

@@ -1,0 +1,90 @@
+#include "trainer/review_page.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "shell/core_bridge.h"
+#include "shell/look.h"
+#include "shell/text_box.h"
+#include "shell/text_keys.h"
+#include "trainer/test_session.h"
+
+namespace trainer {
+
+namespace {
+
+QTextCharFormat Format(const QColor& colour, bool bold) {
+  QTextCharFormat format;
+  format.setForeground(colour);
+  format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+  return format;
+}
+
+// An answer's label as the question page shows it, without its accelerator
+// mark: "&A" is "A".
+QString Label(const std::string& label, int answer) {
+  QString text = QString::fromStdString(label);
+  text.remove(QLatin1Char('&'));
+  return text.isEmpty() ? QString(QChar(u'A' + answer - 1)) : text;
+}
+
+}  // namespace
+
+ReviewPage::ReviewPage(QWidget* content) {
+  memReview = shell::MakeReadOnlyBox(content, QStringLiteral("memReview"), shell::MakeFont(shell::kArial, 13),
+                                     shell::Wrap::Words);
+  memReview->setAccessibleName(QStringLiteral("Prehľad odpovedí"));
+  memReview->setAccessibleDescription(
+      QStringLiteral("Každá otázka testu so štyrmi odpoveďami; pri odpovediach je napísané, "
+                     "ktorá je tvoja a ktorá je správna."));
+  shell::FillWith(content, memReview, QMargins(8, 8, 0, 0));
+}
+
+void ReviewPage::Show(const TestSession& session) {
+  memReview->clear();
+  QTextCursor cursor(memReview->document());
+  const QTextCharFormat plain = Format(Qt::black, false);
+  bool first = true;
+  const auto line = [&](const QString& text, const QTextCharFormat& format) {
+    if (!first) cursor.insertBlock(QTextBlockFormat(), plain);
+    first = false;
+    cursor.insertText(text, format);
+  };
+  for (const int index : session.RunQuestions()) {
+    const core::QuestionRecord question = session.Question(index);
+    const int given = session.GivenAnswer(index);
+    const int right = session.RightAnswer(index);
+    const bool correct = given != 0 && given == right;
+    if (index != session.RunQuestions().front()) line(QString(), plain);
+    line(QStringLiteral("Otázka %1 – %2").arg(index + 1).arg(correct ? QStringLiteral("správne")
+                                                                      : QStringLiteral("nesprávne")),
+         Format(correct ? kRightColour : kWrongColour, true));
+    // The stored text keeps its spaces as no-break spaces; shown with
+    // ordinary ones it wraps at its words.
+    QString text = shell::DisplayText(question.text);
+    text.replace(QChar(0x00A0), QLatin1Char(' '));
+    for (const QString& part : text.split(QLatin1Char('\n'))) line(part, plain);
+    for (int answer = 1; answer <= 4; ++answer) {
+      const core::Answer& record = question.answers[static_cast<std::size_t>(answer - 1)];
+      QString answerText = shell::DisplayText(record.text);
+      answerText.replace(QLatin1Char('\n'), QLatin1Char(' '));
+      QString mark;
+      QTextCharFormat format = plain;
+      if (answer == right && answer == given) {
+        mark = QStringLiteral(" – tvoja odpoveď, správna odpoveď");
+        format = Format(kRightColour, true);
+      } else if (answer == right) {
+        mark = QStringLiteral(" – správna odpoveď");
+        format = Format(kRightColour, true);
+      } else if (answer == given) {
+        mark = QStringLiteral(" – tvoja odpoveď, nesprávna");
+        format = Format(kWrongColour, true);
+      }
+      line(Label(record.label, answer) + QStringLiteral(") ") + answerText + mark, format);
+    }
+  }
+  shell::CaretToStart(memReview);
+}
+
+}  // namespace trainer
