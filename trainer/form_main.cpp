@@ -114,11 +114,13 @@ void TFormMain::BuildDeferred() {
          &lblBackToInstructions}},
        {{u"lblNextQuestion"_s, u"Ďalej ►"_s, command(&TFormMain::mmTestNextQuestionClick)}},
        command(&TFormMain::mmTestNextQuestionClick)},
-      {shell::kEvaluationPage, u"Evaluation"_s, u"Výsledky"_s, {},
+      {shell::kEvaluationPage, u"Evaluation"_s, u"Výsledky"_s,
+       {{u"lblPrintResults"_s, u"Tlačiť výsledky…"_s, command(&TFormMain::mmPrintResultsClick)}},
        {{u"lblStartTest1"_s, u"● Znova ●"_s, command(&TFormMain::mmTestStartClick)}},
        command(&TFormMain::mmTestStartClick)},
   };
   for (const shell::PageSpec& page : pages) AddPage(page);
+  findChild<QWidget*>(u"lblPrintResults"_s)->setAccessibleName(u"Tlačiť výsledky"_s);
   lblToTestInfo->setEnabled(false);
   lblStartTest->setEnabled(false);
   lblContinueTest->hide();
@@ -168,9 +170,12 @@ void TFormMain::BuildMenus() {
   popup += PageItems({kTestInfoPage, kInstructionsPage}, shell::MenuKind::Popup);
   popup.append({u"pmStartTest"_s, u"Spustiť test"_s, Qt::Key_F9, command(&TFormMain::mmTestStartClick), &pmStartTest});
   popup += PageItems({kQuestionsPage, kEvaluationPage}, shell::MenuKind::Popup);
-  popup += {{u"pmN2"_s}, {u"pmClose"_s, u"Skončiť "_s, altF4, command(&TFormMain::mmCloseClick)}};
+  popup += {{u"pmN2"_s}, {u"pmClose"_s, u"Skončiť "_s, altF4, command(&TFormMain::mmCloseClick)},
+            {u"pmN3"_s},
+            {u"pmPrintResults"_s, u"Tlačiť výsledky…"_s, {}, command(&TFormMain::mmPrintResultsClick), &pmPrintResults}};
   shell::BuildMenus(this, mainMenus, PopupMenu(), popup);
-  for (QAction* item : {pmViewTestInfo, pmViewInstructions, pmStartTest, pmViewQuestions, pmViewResults}) {
+  for (QAction* item : {pmViewTestInfo, pmViewInstructions, pmStartTest, pmViewQuestions, pmViewResults,
+                        pmPrintResults}) {
     item->setEnabled(false);
   }
 }
@@ -195,6 +200,7 @@ void TFormMain::EnableCommands() {
   pmStartTest->setEnabled(session_.TestValid && !session_.TestRunning);
   pmViewQuestions->setEnabled(session_.TestValid && session_.TestRunning);
   pmViewResults->setEnabled(session_.TestEvaluated);
+  pmPrintResults->setEnabled(session_.TestEvaluated);
 }
 
 void TFormMain::UpdateLinks() {

@@ -37,6 +37,7 @@ void TFormMain::mmTestNextQuestionClick() {
 }
 
 void TFormMain::EvaluateTest() {
+  runFinished_ = QDateTime::currentDateTime();
   results_->Show(session_.Evaluate());
   ShowPanel(pnlEvaluation);
   EnablePM(pmViewResults);

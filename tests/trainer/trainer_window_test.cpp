@@ -173,7 +173,8 @@ void TrainerWindowTest::shortGuideAndCaptions() {
   for (QAction* item : fx.Find<QMenu>("pmMain")->actions()) order.append(item->objectName());
   QCOMPARE(order, (QStringList{"pmViewIntro", "pmViewGuide", "pmViewLicense", "pmN1",
                                "pmViewTestInfo", "pmViewInstructions", "pmStartTest",
-                               "pmViewQuestions", "pmViewResults", "pmN2", "pmClose"}));
+                               "pmViewQuestions", "pmViewResults", "pmN2", "pmClose", "pmN3",
+                               "pmPrintResults"}));
 }
 
 void TrainerWindowTest::keysThatNeedATestDoNothingAtStart_data() {
