@@ -16,6 +16,14 @@ constexpr int kExitUsage = 2;
 
 const char kUsage[] = "Použitie: Zentavo --pdf TEST.test VÝSTUP.pdf [--key]\n";
 
+const char kHelp[] =
+    "Použitie: Zentavo --pdf TEST.test VÝSTUP.pdf [--key]\n"
+    "\n"
+    "Zapíše test na vytlačenie pre žiakov (s --key kľúč správnych odpovedí\n"
+    "a stupnicu hodnotenia) do súboru PDF na papier A4, bez okna.\n"
+    "Návratový kód: 0 PDF zapísané, 1 test sa nedá prečítať alebo PDF zapísať\n"
+    "(nezostane po ňom žiadny súbor), 2 chybne zadaný príkaz.\n";
+
 QString ReadFailure(core::DecryptResult result) {
   switch (result) {
     case core::DecryptResult::Changed:
@@ -45,6 +53,9 @@ int RunPdfCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
       files << argument;
     } else if (argument == QLatin1String("--")) {
       onlyFiles = true;
+    } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+      out << kHelp;
+      return kExitOk;
     } else if (argument == QLatin1String("--key")) {
       key = true;
     } else if (argument != QLatin1String("--pdf")) {

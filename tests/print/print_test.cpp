@@ -277,6 +277,16 @@ TEST_F(PdfTest, FailuresLeaveNoPdf) {
   EXPECT_EQ(interchange::testing::ReadAll(older), QByteArray("starý obsah"));
 }
 
+TEST_F(PdfTest, HelpNamesTheCommand) {
+  const Result help = Zentavo({QStringLiteral("--pdf"), QStringLiteral("--help")});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_TRUE(help.out.startsWith(QStringLiteral("Použitie: Zentavo --pdf TEST.test VÝSTUP.pdf [--key]\n")));
+  EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+  const Result all = Zentavo({QStringLiteral("--help")});
+  EXPECT_EQ(all.code, 0);
+  EXPECT_TRUE(all.out.contains(QStringLiteral("Zentavo --pdf TEST.test VÝSTUP.pdf [--key]"))) << all.out.toStdString();
+}
+
 // A printer's paper is kept: the same document on Letter paper comes out on
 // Letter pages.
 TEST_F(PdfTest, PrinterPaperIsKept) {
