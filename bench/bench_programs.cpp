@@ -46,6 +46,7 @@ class SilentDialogs final : public shell::Dialogs {
   void ShowError(const QString&) override {}
   QString AskFileToOpen(const QString&, const QString&) override { return {}; }
   QString AskFileToSave(const QString&, const QString&) override { return {}; }
+  bool PrintWithPreview(const QString&, const shell::PagePainter&) override { return false; }
 };
 
 class NoBrowser final : public shell::BrowserOpener {

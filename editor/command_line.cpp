@@ -1,11 +1,13 @@
 #include "editor/command_line.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
 #include <cstdio>
 
 #include "interchange/command_line.h"
+#include "print/pdf_command.h"
 #include "shell/clock.h"
 
 namespace editor {
@@ -13,6 +15,20 @@ namespace editor {
 std::optional<int> RunCommandLineMode(int& argc, char** argv) {
   QStringList raw;
   for (int i = 1; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+  if (print::IsPdfCommand(raw)) {
+    // Writing a PDF lays out text with real fonts, which takes a GUI
+    // application; the offscreen platform needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error is for the "file:line: reason" lines: Qt's own notes
+    // (such as a missing runtime folder) are left out, its errors kept.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+      if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    QGuiApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return print::RunPdfCommand(QCoreApplication::arguments().mid(1), out, err);
+  }
   if (!interchange::IsCommandLine(raw)) return std::nullopt;
 
   QCoreApplication application(argc, argv);

@@ -196,12 +196,15 @@ void TFormMain::BuildMenus() {
             {u"pmImportQuestions"_s, u"Importovať otázky…"_s, {}, command(&TFormMain::mmImportQuestionsClick),
              &pmImportQuestions},
             {u"pmExportQuestions"_s, u"Exportovať otázky…"_s, {}, command(&TFormMain::mmExportQuestionsClick),
-             &pmExportQuestions}};
+             &pmExportQuestions},
+            {u"pmN6"_s},
+            {u"pmPrintTest"_s, u"Tlačiť test…"_s, {}, command(&TFormMain::mmPrintTestClick), &pmPrintTest},
+            {u"pmPrintKey"_s, u"Tlačiť kľúč…"_s, {}, command(&TFormMain::mmPrintKeyClick), &pmPrintKey}};
   shell::BuildMenus(this, mainMenus, PopupMenu(), popup);
   pmFileSave->setEnabled(false);
   pmViewIntro->setEnabled(false);
   for (QAction* item : {pmViewTestInfo, pmViewInstructions, pmViewQuestions, pmViewResults, pmImportQuestions,
-                        pmExportQuestions}) {
+                        pmExportQuestions, pmPrintTest, pmPrintKey}) {
     item->setEnabled(false);
   }
   popupShortcuts_ = new shell::PopupShortcuts(PopupMenu());
@@ -251,6 +254,8 @@ void TFormMain::EnableCommands() {
   }
   pmImportQuestions->setEnabled(TestOpen && !TestReadOnly);
   pmExportQuestions->setEnabled(TestOpen);
+  pmPrintTest->setEnabled(TestOpen);
+  pmPrintKey->setEnabled(TestOpen);
 }
 
 void TFormMain::UpdateLinks() {

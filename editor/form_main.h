@@ -77,6 +77,11 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   void mmImportQuestionsClick();
   void mmExportQuestionsClick();
 
+  // Printing (print_commands.cpp): the sheet for pupils and the answer key
+  // of the test as the pages hold it, through the print preview.
+  void mmPrintTestClick();
+  void mmPrintKeyClick();
+
  protected:
   void FormShow() override;
   void BuildDeferred() override;
@@ -125,6 +130,8 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   // Saving: the file of the test, its plain layout, and the write.
   QString TestFilePath() const;
   void BuildTestText();
+  // The test as the pages hold it (the question on screen as last saved).
+  core::PlainTest PagesTest();
   bool WriteTestFile(const QString& path);
 
   // Window state.
@@ -153,11 +160,15 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   QAction* pmFileSave = nullptr;
   QAction* pmImportQuestions = nullptr;
   QAction* pmExportQuestions = nullptr;
+  QAction* pmPrintTest = nullptr;
+  QAction* pmPrintKey = nullptr;
   shell::PopupShortcuts* popupShortcuts_ = nullptr;
 
   // Runs between writing the file's bytes and putting the file in place;
   // tests use it to make a write fail. Empty in the program.
   std::function<void(QSaveFile&)> beforeCommit_;
+
+  void PrintPages(bool key);
 
   friend struct TFormMainTestAccess;
 };

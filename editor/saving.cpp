@@ -68,6 +68,12 @@ QString TFormMain::TestFilePath() const {
 }
 
 void TFormMain::BuildTestText() {
+  // The question on screen goes into its record first.
+  SaveQuestion();
+  document_.memTestText = core::BuildPlainLayout(PagesTest());
+}
+
+core::PlainTest TFormMain::PagesTest() {
   core::PlainTest test;
   test.info = info_->Values();
   test.info.version = VersionValue(QString::fromStdString(test.info.version), seams_.clock.Today(),
@@ -76,8 +82,6 @@ void TFormMain::BuildTestText() {
   // The content key is filled in by the cipher.
   test.info.verifyKey.clear();
 
-  // The question on screen goes into its record first.
-  SaveQuestion();
   const core::LineList& records = document_.memQuestions;
   const std::size_t written = std::min(
       records.size(), static_cast<std::size_t>(std::max(questions_->QuestionsCount(), 0)));
@@ -92,8 +96,7 @@ void TFormMain::BuildTestText() {
 
   // The logical lines of the box, not the lines it shows wrapped.
   test.instructions = core::SplitLines(BoxText(questions_->memInstructions).toStdString());
-
-  document_.memTestText = core::BuildPlainLayout(test);
+  return test;
 }
 
 bool TFormMain::WriteTestFile(const QString& path) {

@@ -26,6 +26,7 @@ const char kHelp[] =
     "  Zentavo                     otvorí okno editora\n"
     "  Zentavo --convert VSTUP VÝSTUP [--from FORMÁT] [--to FORMÁT] [--name TEXT] [--author TEXT]\n"
     "  Zentavo --check SÚBOR...\n"
+    "  Zentavo --pdf TEST.test VÝSTUP.pdf [--key]\n"
     "  Zentavo --help | --version\n"
     "\n"
     "--convert  prevedie banku otázok z jedného formátu do iného.\n"
@@ -40,6 +41,8 @@ const char kHelp[] =
     "           najviac 20 otázok, NÁZOV je VÝSTUP bez „.test“.\n"
     "--check    povie o každom súbore, či je platný test: kľúč, typ,\n"
     "           identifikátor, počet otázok a správne odpovede.\n"
+    "--pdf      zapíše test na vytlačenie pre žiakov (s --key kľúč správnych\n"
+    "           odpovedí a stupnicu) do súboru PDF na papier A4.\n"
     "\n"
     "Návratový kód: 0 všetko v poriadku, 1 niečo bolo vynechané, zmenené,\n"
     "neplatné alebo sa nedalo prečítať či zapísať, 2 chybne zadaný príkaz.\n";

@@ -11,7 +11,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-  fonts-liberation
+  fonts-liberation fonts-dejavu-core poppler-utils
   clang libclang-rt-14-dev libbenchmark-dev
   qt6-wayland patchelf librsvg2-bin desktop-file-utils appstream xvfb weston
 )

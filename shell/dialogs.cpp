@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace shell {
@@ -76,6 +79,19 @@ QString MessageBoxDialogs::AskFileToOpen(const QString& title, const QString& fi
 
 QString MessageBoxDialogs::AskFileToSave(const QString& title, const QString& filters) {
   return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, QString(), filters);
+}
+
+bool MessageBoxDialogs::PrintWithPreview(const QString& title, const PagePainter& paint) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(title);
+  // A real printer keeps its own paper; printing to a file uses A4.
+  if (printer.outputFormat() == QPrinter::PdfFormat) printer.setPageSize(QPageSize(QPageSize::A4));
+  QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
+  preview.setWindowTitle(title);
+  preview.setAccessibleName(title);
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   [&paint](QPrinter* target) { paint(*target); });
+  return preview.exec() == QDialog::Accepted;
 }
 
 }  // namespace shell

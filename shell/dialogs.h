@@ -1,12 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QMessageBox;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace shell {
+
+// Lays a document out on the pages of a printer (or any paged device) and
+// draws it; returns the number of pages drawn, 0 when nothing could be.
+using PagePainter = std::function<int(QPagedPaintDevice&)>;
 
 // The answer that closed a question box.
 enum class Answer { Yes, No, Cancel };
@@ -40,6 +46,11 @@ class Dialogs {
   // as QFileDialog takes them. Nothing chosen gives an empty text.
   virtual QString AskFileToOpen(const QString& title, const QString& filters) = 0;
   virtual QString AskFileToSave(const QString& title, const QString& filters) = 0;
+
+  // The print preview of a document titled `title`: from it the document is
+  // printed on any printer, on the printer's paper, or saved as PDF (A4).
+  // Returns whether it was printed; closing the preview prints nothing.
+  virtual bool PrintWithPreview(const QString& title, const PagePainter& paint) = 0;
 };
 
 // The real boxes: QMessageBox over the active window, titled with the
@@ -52,6 +63,7 @@ class MessageBoxDialogs final : public Dialogs {
   void ShowError(const QString& text) override;
   QString AskFileToOpen(const QString& title, const QString& filters) override;
   QString AskFileToSave(const QString& title, const QString& filters) override;
+  bool PrintWithPreview(const QString& title, const PagePainter& paint) override;
 };
 
 // The question box MessageBoxDialogs shows, built but not yet shown, and the

@@ -116,11 +116,12 @@ void TFormMain::BuildDeferred() {
          &lblBackToInstructions}},
        {{u"lblNextQuestion"_s, u"Ďalej ►"_s, command(&TFormMain::mmTestNextQuestionClick)}},
        command(&TFormMain::mmTestNextQuestionClick)},
-      // The review and the practice sit at the left, where the page has no
-      // link of its own.
+      // The review, the practice and printing sit at the left, where the page
+      // has no link of its own.
       {shell::kEvaluationPage, u"Evaluation"_s, u"Výsledky"_s,
        {{u"lblToReview"_s, u"Prehľad odpovedí"_s, command(&TFormMain::mmViewReviewClick), &lblToReview},
-        {u"lblPracticeWrong"_s, u"Precvičiť chybné"_s, command(&TFormMain::mmTestPracticeClick), &lblPracticeWrong}},
+        {u"lblPracticeWrong"_s, u"Precvičiť chybné"_s, command(&TFormMain::mmTestPracticeClick), &lblPracticeWrong},
+        {u"lblPrintResults"_s, u"Tlačiť výsledky…"_s, command(&TFormMain::mmPrintResultsClick)}},
        {{u"lblStartTest1"_s, u"● Znova ●"_s, command(&TFormMain::mmTestStartClick)}},
        command(&TFormMain::mmTestStartClick)},
       // ← goes back to the results; → does nothing here.
@@ -132,6 +133,7 @@ void TFormMain::BuildDeferred() {
        command(&TFormMain::mmViewResultsClick)},
   };
   for (const shell::PageSpec& page : pages) AddPage(page);
+  findChild<QWidget*>(u"lblPrintResults"_s)->setAccessibleName(u"Tlačiť výsledky"_s);
   lblToTestInfo->setEnabled(false);
   lblStartTest->setEnabled(false);
   lblContinueTest->hide();
@@ -197,10 +199,12 @@ void TFormMain::BuildMenus() {
             {u"pmViewReview"_s, u"Prehľad odpovedí"_s, Qt::Key_O, command(&TFormMain::mmViewReviewClick),
              &pmViewReview},
             {u"pmPracticeWrong"_s, u"Precvičiť chybné"_s, Qt::Key_P, command(&TFormMain::mmTestPracticeClick),
-             &pmPracticeWrong}};
+             &pmPracticeWrong},
+            {u"pmN4"_s},
+            {u"pmPrintResults"_s, u"Tlačiť výsledky…"_s, {}, command(&TFormMain::mmPrintResultsClick), &pmPrintResults}};
   shell::BuildMenus(this, mainMenus, PopupMenu(), popup);
   for (QAction* item : {pmViewTestInfo, pmViewInstructions, pmStartTest, pmViewQuestions, pmViewResults,
-                        pmViewReview, pmPracticeWrong}) {
+                        pmViewReview, pmPracticeWrong, pmPrintResults}) {
     item->setEnabled(false);
   }
 }
@@ -227,6 +231,7 @@ void TFormMain::EnableCommands() {
   pmViewResults->setEnabled(session_.TestEvaluated);
   pmViewReview->setEnabled(session_.TestEvaluated);
   pmPracticeWrong->setEnabled(!session_.WrongQuestions().empty());
+  pmPrintResults->setEnabled(session_.TestEvaluated);
 }
 
 void TFormMain::UpdateLinks() {

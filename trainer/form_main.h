@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <filesystem>
 #include <memory>
@@ -75,6 +76,9 @@ class TFormMain : public shell::ProgramWindow {
 
   void mmCloseClick();
 
+  // Printing the results of the finished run (print_commands.cpp).
+  void mmPrintResultsClick();
+
  protected:
   void FormShow() override;
   void BuildDeferred() override;
@@ -122,6 +126,8 @@ class TFormMain : public shell::ProgramWindow {
   QuestionPage* questions_ = nullptr;  // owned by its page
 
   QAction* pmStartTest = nullptr;
+  QAction* pmPrintResults = nullptr;
+  QDateTime runFinished_;  // when the last run was finished, for its printed results
 
   friend struct TFormMainTestAccess;
 };

@@ -47,6 +47,7 @@ void TFormMain::mmTestNextQuestionClick() {
 }
 
 void TFormMain::EvaluateTest() {
+  runFinished_ = QDateTime::currentDateTime();
   if (session_.Practice()) {
     std::string wrongList;
     for (const int index : session_.WrongQuestions()) wrongList += std::to_string(index + 1) + "; ";

@@ -1,5 +1,8 @@
 #include "test_seams.h"
 
+#include <QPageSize>
+#include <QPdfWriter>
+
 namespace gui_test {
 
 void ScriptedDialogs::ShowMessage(shell::MessageKind kind, const QString& text) {
@@ -27,6 +30,15 @@ QString ScriptedDialogs::AskFileToOpen(const QString& title, const QString& filt
 QString ScriptedDialogs::AskFileToSave(const QString& title, const QString& filters) {
   asked.append({Kind::FileToSave, title, filters});
   return files.isEmpty() ? QString() : files.takeFirst();
+}
+
+bool ScriptedDialogs::PrintWithPreview(const QString& title, const shell::PagePainter& paint) {
+  asked.append({Kind::Print, title, QString()});
+  if (printFiles.isEmpty()) return false;
+  QPdfWriter writer(printFiles.takeFirst());
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  printedPages = paint(writer);
+  return printedPages > 0;
 }
 
 shell::Answer ScriptedDialogs::Next(shell::Answer fallback) {

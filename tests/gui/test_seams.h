@@ -29,7 +29,7 @@ namespace gui_test {
 // never blocks and can see that something unexpected was asked.
 class ScriptedDialogs final : public shell::Dialogs {
  public:
-  enum class Kind { Information, Warning, YesNoCancel, YesNo, Error, FileToOpen, FileToSave };
+  enum class Kind { Information, Warning, YesNoCancel, YesNo, Error, FileToOpen, FileToSave, Print };
   struct Asked {
     Kind kind;
     QString title;
@@ -38,6 +38,10 @@ class ScriptedDialogs final : public shell::Dialogs {
 
   QList<shell::Answer> answers;
   QStringList files;  // the names the file dialogs choose, in turn
+  // The PDF files the print previews print to (A4), in turn; without one a
+  // preview is closed without printing.
+  QStringList printFiles;
+  int printedPages = 0;  // pages drawn by the last preview that printed
   QList<Asked> asked;
   int unanswered = 0;
 
@@ -47,6 +51,7 @@ class ScriptedDialogs final : public shell::Dialogs {
   void ShowError(const QString& text) override;
   QString AskFileToOpen(const QString& title, const QString& filters) override;
   QString AskFileToSave(const QString& title, const QString& filters) override;
+  bool PrintWithPreview(const QString& title, const shell::PagePainter& paint) override;
 
  private:
   shell::Answer Next(shell::Answer fallback);

@@ -175,7 +175,8 @@ void TrainerWindowTest::shortGuideAndCaptions() {
   QCOMPARE(order, (QStringList{"pmViewIntro", "pmViewGuide", "pmViewLicense", "pmN1",
                                "pmViewTestInfo", "pmViewInstructions", "pmStartTest",
                                "pmViewQuestions", "pmViewResults", "pmN2", "pmClose",
-                               "pmN3", "pmViewReview", "pmPracticeWrong"}));
+                               "pmN3", "pmViewReview", "pmPracticeWrong", "pmN4",
+                               "pmPrintResults"}));
 }
 
 void TrainerWindowTest::keysThatNeedATestDoNothingAtStart_data() {

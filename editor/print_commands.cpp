@@ -1,0 +1,38 @@
+// Printing from the editor: the sheet for pupils and the answer key of the
+// test as its pages hold it (saved or not), through the print preview, from
+// which they go to any printer or into a PDF file.
+
+#include <QAction>
+
+#include "editor/form_main.h"
+#include "print/document.h"
+#include "print/printed_test.h"
+
+namespace editor {
+
+void TFormMain::mmPrintTestClick() { PrintPages(false); }
+
+void TFormMain::mmPrintKeyClick() { PrintPages(true); }
+
+void TFormMain::PrintPages(bool key) {
+  Complete();
+  if (!(key ? pmPrintKey : pmPrintTest)->isEnabled()) return;
+  // The question on screen goes into its record first; that is no change.
+  const bool wasModified = Modified;
+  SaveQuestion();
+  RestoreModified(wasModified);
+
+  core::TestDocument pages;
+  pages.memTestText = core::BuildPlainLayout(PagesTest());
+  const print::PrintedTest test = print::PrintedTestOf(pages);
+  if (test.questions.empty()) {
+    seams_.dialogs.ShowMessage(shell::MessageKind::Information,
+                               QStringLiteral("Test nemá žiadne otázky, nie je čo tlačiť."));
+    return;
+  }
+  const print::Document document = key ? print::KeyDocument(test) : print::SheetDocument(test);
+  seams_.dialogs.PrintWithPreview(key ? QStringLiteral("Tlačiť kľúč") : QStringLiteral("Tlačiť test"),
+                                  [&document](QPagedPaintDevice& device) { return print::Render(document, device); });
+}
+
+}  // namespace editor
