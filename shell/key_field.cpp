@@ -1,5 +1,6 @@
 #include "shell/key_field.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QLineEdit>
 
@@ -39,11 +40,28 @@ void KeyField::BindClickHandOff(QWidget* panel) {
 
 void KeyField::TakeFocus() { field_->setFocus(Qt::OtherFocusReason); }
 
+void KeyField::Describe(const QString& text) {
+  // Qt sends DescriptionChanged, which a screen reader speaks while the
+  // field has the focus.
+  if (field_->accessibleDescription() != text) field_->setAccessibleDescription(text);
+}
+
 bool KeyField::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::FocusIn:
       if (focusHandOffs_.contains(watched)) {
         TakeFocus();
+        // Qt tells a screen reader of the box's focus after this hand-off;
+        // the field's focus is told once more after it, so that the field
+        // is what the reader takes as focused.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+              if (!field_->hasFocus()) return;
+              QAccessibleEvent focus(field_, QAccessible::Focus);
+              QAccessible::updateAccessibility(&focus);
+            },
+            Qt::QueuedConnection);
         // The box must not go on to act as focused (it would show its caret).
         return true;
       }

@@ -36,6 +36,10 @@ class KeyField : public QObject {
   // Gives the focus to the key field.
   void TakeFocus();
 
+  // Tells a screen reader what the keys act on now (the shown page and what
+  // it shows), as the field's accessible description.
+  void Describe(const QString& text);
+
  signals:
   void keyReleased(int key, Qt::KeyboardModifiers modifiers);
 

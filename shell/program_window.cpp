@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 
+#include "shell/accessibility.h"
 #include "shell/key_field.h"
 #include "shell/look.h"
 #include "shell/link_label.h"
@@ -23,7 +24,17 @@ void ProgramWindow::memEnter() { Keys().TakeFocus(); }
 
 void ProgramWindow::mmToWebClick() { seams_.browser.Open(lblToWeb->text()); }
 
-void ProgramWindow::ShowPanel(PageFrame* page) { pnlContent->ShowPanel(page); }
+void ProgramWindow::ShowPanel(PageFrame* page) {
+  pnlContent->ShowPanel(page);
+  // The key field and the test list, where ← and → leaf through the pages,
+  // tell a screen reader which page their keys act on now.
+  const int number = page->Number();
+  QString speech = QStringLiteral("Stránka: ") + pageCommands_[static_cast<std::size_t>(number)].mainCaption;
+  const QString detail = PageSpeech(number);
+  if (!detail.isEmpty()) speech += QStringLiteral(". ") + detail;
+  Keys().Describe(speech);
+  if (tvTest != nullptr && tvTest->accessibleDescription() != speech) tvTest->setAccessibleDescription(speech);
+}
 
 void ProgramWindow::EnablePM(QAction* item) {
   pmViewLicense->setEnabled(true);
@@ -104,7 +115,7 @@ void ProgramWindow::BuildTextPages(const TextPagesLook& look) {
                                look.licenseWrap);
   FillWith(license->Content(), memLicense, QMargins(8, 4, 0, 0));
   LoadResourceText(memLicense, QStringLiteral(":/texts/license.txt"));
-  license->TitleLabel()->setBuddy(memLicense);
+  LabelBox(memLicense, license->TitleLabel());
 
   PageFrame* guide = Page(kGuidePage);
   memGuide = new GuideView(guide->Content(), look.guideFont);
@@ -112,7 +123,7 @@ void ProgramWindow::BuildTextPages(const TextPagesLook& look) {
   LoadResourceText(memGuide, look.guideResource);
   guideLayout_ = look.guideLayout;
   connect(memGuide, &GuideView::doubleClicked, this, &ProgramWindow::memGuideDblClick);
-  guide->TitleLabel()->setBuddy(memGuide);
+  LabelBox(memGuide, guide->TitleLabel());
 
   for (QWidget* box : {static_cast<QWidget*>(memLicense), static_cast<QWidget*>(memGuide)}) {
     Keys().BindFocusHandOff(box);

@@ -117,6 +117,12 @@ class ProgramWindow : public FramelessWindow {
   virtual void ProgramKey(int key, Qt::KeyboardModifiers modifiers, bool inKeyField) {
     Q_UNUSED(key) Q_UNUSED(modifiers) Q_UNUSED(inKeyField)
   }
+  // What a screen reader hears about page `number` besides its name when it
+  // is shown (the loaded test, the results), or nothing.
+  virtual QString PageSpeech(int number) const {
+    Q_UNUSED(number)
+    return {};
+  }
 
   // The seven page commands, by page number, before the menus are built.
   void SetPageCommands(const std::array<PageCommand, kPageCount>& commands);

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
+#include "shell/accessibility.h"
 #include "shell/key_field.h"
 #include "shell/link_label.h"
 #include "shell/look.h"
@@ -136,7 +137,7 @@ void TFormMain::BuildDeferred() {
   memInstructions = shell::MakeReadOnlyBox(pnlInstructions->Content(), u"memInstructions"_s,
                                            shell::MakeFont(shell::kArial, 13), shell::Wrap::None);
   shell::FillWith(pnlInstructions->Content(), memInstructions, QMargins(8, 8, 8, 8));
-  pnlInstructions->TitleLabel()->setBuddy(memInstructions);
+  shell::LabelBox(memInstructions, pnlInstructions->TitleLabel());
   Keys().BindKeyRelease(memInstructions, [this](int key, Qt::KeyboardModifiers) { memInstructionsKeyUp(key); });
   Keys().BindFocusHandOff(memInstructions);
   questions_ = new QuestionPage(pnlQuestions->Content(), pnlQuestions->TitleStrip(), pnlQuestions->LinkBar(),

@@ -69,6 +69,7 @@ class TFormMain : public shell::ProgramWindow {
   QString OpenTestName() const override { return LoadedTestName(); }
   // The commands by the session's three flags.
   void EnableCommands() override;
+  QString PageSpeech(int number) const override;
   void UpdateLinks() override;
 
  private:

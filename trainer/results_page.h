@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "core/evaluation.h"
 
 class QLabel;
@@ -14,6 +16,9 @@ class ResultsPage {
   explicit ResultsPage(QWidget* content);
 
   void Show(const core::Evaluation& evaluation);
+
+  // The shown results as one text for a screen reader.
+  [[nodiscard]] QString SpokenText() const;
 
  private:
   QLabel* lblScore;
