@@ -5,6 +5,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <cmath>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QtTest>
@@ -121,6 +123,8 @@ class AccessTest : public QObject {
   void readOnlyBoxesAreNamedAndRelated();
   void linesReportTheirOwnPlaces();
   void handedOffFocusIsToldLast();
+  void menuOpensOnItsFirstEnabledItem();
+  void textsKeepTheirContrast();
 };
 
 void AccessTest::linkNamesHaveNoArrows_data() {
@@ -172,6 +176,70 @@ void AccessTest::handedOffFocusIsToldLast() {
   QCOMPARE(QApplication::focusWidget(), fx.Find<QWidget>("edtKeyUp"));
   QTRY_COMPARE(recorder.Of(QAccessible::Focus).value(recorder.Of(QAccessible::Focus).size() - 1),
                QStringLiteral("edtKeyUp"));
+}
+
+void AccessTest::menuOpensOnItsFirstEnabledItem() {
+  gui_test::WindowFixture<trainer::TFormMain> fx;
+  QVERIFY(fx.ready);
+  auto* menu = fx.Find<QMenu>("pmMain");
+  gui_test::AccessRecorder recorder;
+  fx.Key(Qt::Key_F7);
+  QTRY_VERIFY(menu->isVisible());
+  QAction* first = nullptr;
+  for (QAction* item : menu->actions()) {
+    if (!item->isSeparator() && item->isEnabled()) {
+      first = item;
+      break;
+    }
+  }
+  QVERIFY(first != nullptr);
+  QCOMPARE(menu->activeAction(), first);
+  QVERIFY(recorder.Of(QAccessible::Focus).contains(QStringLiteral("pmMain")));
+  QTest::keyClick(menu, Qt::Key_Escape);
+  QTRY_VERIFY(!menu->isVisible());
+}
+
+namespace {
+
+double Luminance(const QColor& colour) {
+  const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+template <typename Window>
+void CheckContrast(const char* fixedField) {
+  gui_test::WindowFixture<Window> fx;
+  QVERIFY(fx.ready);
+  for (shell::LinkLabel* link : fx.window.template findChildren<shell::LinkLabel*>()) {
+    if (!link->isEnabled()) continue;
+    const QColor text = link->palette().color(QPalette::Active, QPalette::WindowText);
+    const QColor back = link->parentWidget()->palette().color(QPalette::Window);
+    QVERIFY2(Contrast(text, back) >= 4.5, qPrintable(link->objectName()));
+  }
+  auto* list = fx.template Find<QWidget>("tvTest");
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    const QPalette palette = list->palette();
+    QVERIFY(Contrast(palette.color(group, QPalette::HighlightedText), palette.color(group, QPalette::Highlight)) >= 4.5);
+  }
+  if (fixedField != nullptr) {
+    auto* field = fx.template Find<QWidget>(fixedField);
+    QVERIFY(!field->isEnabled());
+    const QPalette palette = field->palette();
+    QVERIFY(Contrast(palette.color(QPalette::Disabled, QPalette::Text), palette.color(QPalette::Disabled, QPalette::Base)) >= 4.5);
+  }
+}
+
+}  // namespace
+
+void AccessTest::textsKeepTheirContrast() {
+  CheckContrast<trainer::TFormMain>(nullptr);
+  for (const char* field : {"edtTestID", "edtTestType", "edtTestVerified", "edtTestVerifyKey"})
+    CheckContrast<editor::TFormMain>(field);
 }
 
 QTEST_MAIN(AccessTest)

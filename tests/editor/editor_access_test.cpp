@@ -1,0 +1,50 @@
+// The editor as a screen reader meets it: the counters' arrows say which
+// number they change, and the grade grid is told from the preset list.
+
+#include <QTableWidget>
+
+#include "access_probe.h"
+#include "editor_test_helpers.h"
+
+using editor_test::Fixture;
+
+class EditorAccessTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void arrowsSayWhichNumberTheyChange();
+  void gradeGridHasItsOwnName();
+};
+
+void EditorAccessTest::arrowsSayWhichNumberTheyChange() {
+  Fixture fx;
+  QVERIFY(fx.ready);
+  const struct {
+    const char* button;
+    QString name;
+  } cases[] = {{"udQuestionsCountUp", QStringLiteral("Viac: Počet otázok")},
+               {"udQuestionsCountDown", QStringLiteral("Menej: Počet otázok")},
+               {"udQuestionNumUp", QStringLiteral("Viac: Otázka č.")},
+               {"udGradesCountUp", QStringLiteral("Viac: Počet stupňov hodnotenia")},
+               {"udGradesCountDown", QStringLiteral("Menej: Počet stupňov hodnotenia")}};
+  for (const auto& c : cases) {
+    auto* button = fx.Find<QToolButton>(c.button);
+    QVERIFY2(button != nullptr, c.button);
+    QCOMPARE(gui_test::AccessName(button), c.name);
+    // The hint on screen stays short.
+    QCOMPARE(button->toolTip(), c.name.section(QLatin1Char(':'), 0, 0));
+  }
+}
+
+void EditorAccessTest::gradeGridHasItsOwnName() {
+  Fixture fx;
+  QVERIFY(fx.ready);
+  const QString grid = gui_test::AccessName(fx.Find<QTableWidget>("strgNorms"));
+  const QString presets = gui_test::AccessName(fx.Find<QComboBox>("cbGrades"));
+  QVERIFY(!grid.isEmpty());
+  QVERIFY(!presets.isEmpty());
+  QVERIFY(grid != presets);
+}
+
+QTEST_MAIN(EditorAccessTest)
+#include "editor_access_test.moc"
