@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QWidget>
 #include <QLineEdit>
 
 namespace shell {
@@ -38,6 +40,19 @@ void KeyField::BindClickHandOff(QWidget* panel) {
   panel->installEventFilter(this);
 }
 
+bool KeyField::PassOver(QWidget* box, bool forward) {
+  QWidget* next = box;
+  for (;;) {
+    next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+    if (next == nullptr || next == box) return false;
+    if (next->window() != box->window() || focusHandOffs_.contains(next)) continue;
+    if (!next->isVisible() || !next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus)) continue;
+    if (next->focusProxy() != nullptr) continue;
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+}
+
 void KeyField::TakeFocus() { field_->setFocus(Qt::OtherFocusReason); }
 
 void KeyField::Describe(const QString& text) {
@@ -50,6 +65,13 @@ bool KeyField::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::FocusIn:
       if (focusHandOffs_.contains(watched)) {
+        // Tab passes over the box to the next control, so that Tab never
+        // circles between the box and the key field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+            PassOver(static_cast<QWidget*>(watched), reason == Qt::TabFocusReason)) {
+          return true;
+        }
         TakeFocus();
         // Qt tells a screen reader of the box's focus after this hand-off;
         // the field's focus is told once more after it, so that the field

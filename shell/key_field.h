@@ -47,6 +47,10 @@ class KeyField : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Gives the focus to the control after (or before) the hand-off `box`
+  // in the Tab order; false when there is none.
+  bool PassOver(QWidget* box, bool forward);
+
   QLineEdit* field_;
   KeyReleaseFilter* releases_;
   QSet<QObject*> focusHandOffs_;

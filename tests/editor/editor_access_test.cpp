@@ -14,6 +14,7 @@ class EditorAccessTest : public QObject {
  private slots:
   void arrowsSayWhichNumberTheyChange();
   void gradeGridHasItsOwnName();
+  void tabReachesTheGradeGrid();
 };
 
 void EditorAccessTest::arrowsSayWhichNumberTheyChange() {
@@ -44,6 +45,25 @@ void EditorAccessTest::gradeGridHasItsOwnName() {
   QVERIFY(!grid.isEmpty());
   QVERIFY(!presets.isEmpty());
   QVERIFY(grid != presets);
+}
+
+void EditorAccessTest::tabReachesTheGradeGrid() {
+  Fixture fx;
+  QVERIFY(fx.ready);
+  editor_test::NewTest(fx);
+  fx.Key(Qt::Key_F6);
+  fx.Key(Qt::Key_Escape);
+  QCOMPARE(QApplication::focusWidget(), fx.Find<QWidget>("edtKeyUp"));
+  // Tab goes round every control of the page and comes back; it is never
+  // caught between two of them.
+  QStringList visited;
+  for (int i = 0; i < 40; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << QApplication::focusWidget()->objectName();
+  }
+  QVERIFY2(visited.contains(QStringLiteral("strgNorms")), qPrintable(visited.join(' ')));
+  QVERIFY2(visited.contains(QStringLiteral("cbGrades")), qPrintable(visited.join(' ')));
+  QVERIFY2(visited.contains(QStringLiteral("edtKeyUp")), qPrintable(visited.join(' ')));
 }
 
 QTEST_MAIN(EditorAccessTest)
