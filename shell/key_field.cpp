@@ -17,6 +17,13 @@ KeyField::KeyField(QWidget* strip, const QPoint& pos, int height)
   field_->setGeometry(pos.x(), pos.y(), 0, height);
   // Whatever is typed into the field is never used; keep it from growing.
   field_->setMaxLength(1);
+  // While the field has the focus it shows as a white mark beside the icon,
+  // so that a keyboard user sees where the keys go.
+  QPalette palette = field_->palette();
+  for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Text, QPalette::Highlight})
+    palette.setColor(role, Qt::white);
+  field_->setPalette(palette);
+  field_->installEventFilter(this);
   BindKeyUp(field_);
 }
 
@@ -62,6 +69,10 @@ void KeyField::Describe(const QString& text) {
 }
 
 bool KeyField::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == field_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    field_->resize(event->type() == QEvent::FocusIn ? kFocusMarkWidth : 0, field_->height());
+    return QObject::eventFilter(watched, event);
+  }
   switch (event->type()) {
     case QEvent::FocusIn:
       if (focusHandOffs_.contains(watched)) {

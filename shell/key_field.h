@@ -51,6 +51,8 @@ class KeyField : public QObject {
   // in the Tab order; false when there is none.
   bool PassOver(QWidget* box, bool forward);
 
+  static constexpr int kFocusMarkWidth = 3;
+
   QLineEdit* field_;
   KeyReleaseFilter* releases_;
   QSet<QObject*> focusHandOffs_;

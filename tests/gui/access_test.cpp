@@ -125,6 +125,7 @@ class AccessTest : public QObject {
   void handedOffFocusIsToldLast();
   void menuOpensOnItsFirstEnabledItem();
   void textsKeepTheirContrast();
+  void keyFieldShowsAMarkWhileFocused();
 };
 
 void AccessTest::linkNamesHaveNoArrows_data() {
@@ -240,6 +241,24 @@ void AccessTest::textsKeepTheirContrast() {
   CheckContrast<trainer::TFormMain>(nullptr);
   for (const char* field : {"edtTestID", "edtTestType", "edtTestVerified", "edtTestVerifyKey"})
     CheckContrast<editor::TFormMain>(field);
+}
+
+void AccessTest::keyFieldShowsAMarkWhileFocused() {
+  gui_test::WindowFixture<trainer::TFormMain> fx;
+  QVERIFY(fx.ready);
+  auto* field = fx.Find<QLineEdit>("edtKeyUp");
+  auto* list = fx.Find<QWidget>("tvTest");
+  list->setFocus();
+  QVERIFY(list->hasFocus());
+  QCOMPARE(field->width(), 0);
+  fx.Key(Qt::Key_Escape);  // the keys go to the key field: its mark shows
+  QVERIFY(field->hasFocus());
+  QVERIFY(field->width() > 0);
+  const QImage shot = fx.window.grab().toImage();
+  const QPoint middle = field->mapTo(&fx.window, field->rect().center());
+  QCOMPARE(QColor(shot.pixel(middle)), QColor(Qt::white));
+  list->setFocus();
+  QCOMPARE(field->width(), 0);
 }
 
 QTEST_MAIN(AccessTest)
