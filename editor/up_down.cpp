@@ -16,7 +16,8 @@ QToolButton* ArrowButton(Qt::ArrowType arrow, const QString& name, const QString
   button->setArrowType(arrow);
   button->setToolTip(hint);
   button->setAccessibleName(hint);
-  button->setFocusPolicy(Qt::NoFocus);
+  // Tab reaches the arrows and Space presses them, for work without a mouse.
+  button->setFocusPolicy(Qt::TabFocus);
   button->setAutoRepeat(true);
   button->setFixedSize(16, 11);
   return button;

@@ -15,6 +15,7 @@ class EditorAccessTest : public QObject {
   void arrowsSayWhichNumberTheyChange();
   void gradeGridHasItsOwnName();
   void tabReachesTheGradeGrid();
+  void countersAndQuestionButtonsWorkByKeys();
 };
 
 void EditorAccessTest::arrowsSayWhichNumberTheyChange() {
@@ -64,6 +65,54 @@ void EditorAccessTest::tabReachesTheGradeGrid() {
   QVERIFY2(visited.contains(QStringLiteral("strgNorms")), qPrintable(visited.join(' ')));
   QVERIFY2(visited.contains(QStringLiteral("cbGrades")), qPrintable(visited.join(' ')));
   QVERIFY2(visited.contains(QStringLiteral("edtKeyUp")), qPrintable(visited.join(' ')));
+}
+
+namespace {
+
+// Tabs from the key field until `name` has the focus; false when Tab goes
+// round without reaching it.
+bool TabTo(const char* name) {
+  for (int i = 0; i < 60; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (QApplication::focusWidget()->objectName() == QLatin1String(name)) return true;
+  }
+  return false;
+}
+
+void Space() {
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+}
+
+}  // namespace
+
+void EditorAccessTest::countersAndQuestionButtonsWorkByKeys() {
+  Fixture fx;
+  QVERIFY(fx.ready);
+  editor_test::NewTest(fx);
+  fx.Key(Qt::Key_F5);
+  auto* count = fx.Find<QLineEdit>("edtQuestionsCount");
+  auto* number = fx.Find<QLineEdit>("edtQuestionNum");
+  const int before = count->text().toInt();
+  fx.Key(Qt::Key_Escape);
+  QVERIFY(TabTo("udQuestionsCountDown"));
+  Space();
+  QCOMPARE(count->text().toInt(), before - 1);
+  QVERIFY(TabTo("sbLastQuestion"));
+  Space();
+  QCOMPARE(number->text(), count->text());
+  QVERIFY(TabTo("sbFirstQuestion"));
+  Space();
+  QCOMPARE(number->text(), QStringLiteral("1"));
+  QVERIFY(TabTo("sbAddQuestion"));
+  QVERIFY(fx.Find<QWidget>("sbAddQuestion")->hasFocus());
+
+  fx.Key(Qt::Key_F6);
+  fx.Key(Qt::Key_Escape);
+  auto* grades = fx.Find<QLineEdit>("edtGradesCount");
+  const int gradesBefore = grades->text().toInt();
+  QVERIFY(TabTo("udGradesCountUp"));
+  Space();
+  QCOMPARE(grades->text().toInt(), gradesBefore + 1);
 }
 
 QTEST_MAIN(EditorAccessTest)
