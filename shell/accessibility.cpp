@@ -53,12 +53,16 @@ class LinkAccessible : public QAccessibleWidget {
 
 // A read-only box: its text with the true place of every character, its
 // name and its label.
-class BoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class BoxAccessible : public QAccessibleWidget,
+                      public QAccessibleTextInterface,
+                      public QAccessibleEditableTextInterface {
  public:
   explicit BoxAccessible(QPlainTextEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
 
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (t == QAccessible::EditableTextInterface && !Box()->isReadOnly())
+      return static_cast<QAccessibleEditableTextInterface*>(this);
     return QAccessibleWidget::interface_cast(t);
   }
 
@@ -67,7 +71,7 @@ class BoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface 
       case QAccessible::Name:
         if (!Box()->accessibleName().isEmpty()) return Box()->accessibleName();
         if (QLabel* label = Label()) return LabelText(label);
-        return {};
+        return QAccessibleWidget::text(t);  // a label beside it, if any
       case QAccessible::Value:
         return Box()->toPlainText();
       default:
@@ -95,6 +99,17 @@ class BoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface 
       if (iface != nullptr && !listed) result.append({iface, QAccessible::Label});
     }
     return result;
+  }
+
+  // --- QAccessibleEditableTextInterface (boxes the user writes in) ---
+  void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
+  void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+  void replaceText(int startOffset, int endOffset, const QString& text) override {
+    if (Box()->isReadOnly()) return;
+    QTextCursor cursor(Box()->document());
+    cursor.setPosition(Clamp(startOffset));
+    cursor.setPosition(Clamp(endOffset), QTextCursor::KeepAnchor);
+    cursor.insertText(text);
   }
 
   // --- QAccessibleTextInterface ---
@@ -194,8 +209,9 @@ class BoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   Q_UNUSED(className)
   if (auto* link = qobject_cast<LinkLabel*>(object)) return new LinkAccessible(link);
-  if (auto* box = qobject_cast<QPlainTextEdit*>(object); box != nullptr && box->property(kReadOnlyBox).toBool())
-    return new BoxAccessible(box);
+  // Every text box of the programs: Qt's own reports every line at the first
+  // line's place.
+  if (auto* box = qobject_cast<QPlainTextEdit*>(object)) return new BoxAccessible(box);
   return nullptr;
 }
 

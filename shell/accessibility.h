@@ -11,9 +11,9 @@ namespace shell {
 // defaults:
 // - page links are links (role Link, a press action) named by where they
 //   lead, without the arrows around their texts;
-// - read-only boxes are named by their title label and point back to it,
-//   and report where each character of their text is (Qt's plain text box
-//   puts every line at the first one's place);
+// - read-only boxes are named by their title label and point back to it;
+// - every text box reports where each character of its text is (Qt's plain
+//   text box puts every line at the first one's place);
 // Installed once, before the first such control is asked for.
 void InstallAccessibility();
 

@@ -85,11 +85,15 @@ void CheckLineGeometry(QPlainTextEdit* box) {
   QVERIFY(text != nullptr);
   QCOMPARE(text->characterCount(), box->toPlainText().size());
   int lastTop = -1;
+  int checked = 0;
   for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
     if (block.length() < 2) continue;  // an empty line has no character
     const int first = block.position();
     const QRect place = text->characterRect(first);
     QVERIFY2(place.isValid(), qPrintable(block.text()));
+    const QRect shown(box->viewport()->mapToGlobal(QPoint(0, 0)), box->viewport()->size());
+    if (!shown.contains(place)) break;  // a line out of view has no point to hit
+    ++checked;
     QVERIFY2(place.top() > lastTop, qPrintable(block.text()));
     lastTop = place.top();
     for (const int offset : {first, first + 2}) {
@@ -100,6 +104,7 @@ void CheckLineGeometry(QPlainTextEdit* box) {
     QVERIFY(text->characterRect(first + 2).left() > place.left());
     QCOMPARE(text->characterRect(first + 2).top(), place.top());
   }
+  QVERIFY(checked >= 2);
   // Outside the box there is no character.
   QCOMPARE(text->offsetAtPoint(box->mapToGlobal(QPoint(-50, -50))), -1);
   // A line is read as a line.
@@ -165,6 +170,19 @@ void AccessTest::linesReportTheirOwnPlaces() {
   CheckLineGeometry(fx.Find<QPlainTextEdit>("memLicense"));
   fx.Key(Qt::Key_F2);
   CheckLineGeometry(fx.Find<QPlainTextEdit>("memGuide"));
+  // A box the author writes in, too; it keeps its name and can be written
+  // in through the screen reader.
+  gui_test::WindowFixture<editor::TFormMain> editorFx;
+  QVERIFY(editorFx.ready);
+  QTest::mouseClick(editorFx.template Find<QWidget>("sbNewTest"), Qt::LeftButton);
+  editorFx.Key(Qt::Key_F5);
+  auto* question = editorFx.Find<QPlainTextEdit>("memQuestionText");
+  CheckLineGeometry(question);
+  QCOMPARE(AccessName(question), QStringLiteral("Text otázky"));
+  QAccessibleEditableTextInterface* editable = Access(question)->editableTextInterface();
+  QVERIFY(editable != nullptr);
+  editable->insertText(0, QStringLiteral("Nový "));
+  QVERIFY(question->toPlainText().startsWith(QStringLiteral("Nový Prvý riadok")));
 }
 
 void AccessTest::handedOffFocusIsToldLast() {
