@@ -52,7 +52,7 @@ GradeScalePage::GradeScalePage(QWidget* content, PageHost& host,
 
   strgNorms = new QTableWidget(kStartGrades, 3, content);
   strgNorms->setObjectName(QStringLiteral("strgNorms"));
-  strgNorms->setAccessibleName(QStringLiteral("Stupnica hodnotenia"));
+  strgNorms->setAccessibleName(QStringLiteral("Tabuľka stupňov hodnotenia"));
   strgNorms->setHorizontalHeaderLabels(
       {QStringLiteral("Stupeň"), QStringLiteral("Skóre"), QStringLiteral("Interpretácia/doporučenie")});
   strgNorms->verticalHeader()->hide();

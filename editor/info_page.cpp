@@ -19,6 +19,9 @@ namespace {
 
 constexpr QColor kMandatory{255, 247, 247};
 constexpr QColor kFixed{247, 247, 247};
+// The fixed fields cannot be edited but carry real values: their text stays
+// readable (5.9:1 on their grey).
+constexpr QColor kFixedText{96, 96, 96};
 
 const QString kReadOnlyNote = QStringLiteral(" (nemožno editovať)");
 
@@ -31,6 +34,7 @@ void Tint(QWidget* field, Kind kind) {
   palette.setColor(QPalette::Active, QPalette::Base, colour);
   palette.setColor(QPalette::Inactive, QPalette::Base, colour);
   palette.setColor(QPalette::Disabled, QPalette::Base, colour);
+  if (kind == Kind::Fixed) palette.setColor(QPalette::Disabled, QPalette::Text, kFixedText);
   field->setPalette(palette);
 }
 

@@ -81,6 +81,12 @@ void QuestionsPage::BuildQuestionPage(QWidget* content) {
   sbNextQuestion = button("sbNextQuestion", "Nasledovná otázka", ":/art/next.svg");
   sbLastQuestion = button("sbLastQuestion", "Posledná otázka", ":/art/last.svg");
   sbAddQuestion = button("sbAddQuestion", "Pridať novú otázku", ":/art/add_question.svg");
+  // Tab reaches the question buttons and Space presses them, for work
+  // without a mouse.
+  for (QWidget* each : {static_cast<QWidget*>(sbFirstQuestion), static_cast<QWidget*>(sbPriorQuestion),
+                        static_cast<QWidget*>(sbNextQuestion), static_cast<QWidget*>(sbLastQuestion),
+                        static_cast<QWidget*>(sbAddQuestion)})
+    each->setFocusPolicy(Qt::TabFocus);
   edtQuestionsCount =
       NumberField(content, QStringLiteral("edtQuestionsCount"), QStringLiteral("Počet otázok"));
   udQuestionsCount = new UpDown(QStringLiteral("udQuestionsCount"), edtQuestionsCount, 1,

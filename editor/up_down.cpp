@@ -16,7 +16,8 @@ QToolButton* ArrowButton(Qt::ArrowType arrow, const QString& name, const QString
   button->setArrowType(arrow);
   button->setToolTip(hint);
   button->setAccessibleName(hint);
-  button->setFocusPolicy(Qt::NoFocus);
+  // Tab reaches the arrows and Space presses them, for work without a mouse.
+  button->setFocusPolicy(Qt::TabFocus);
   button->setAutoRepeat(true);
   button->setFixedSize(16, 11);
   return button;
@@ -34,6 +35,11 @@ UpDown::UpDown(const QString& name, QLineEdit* field, int minimum, int maximum, 
   setObjectName(name);
   up_ = ArrowButton(Qt::UpArrow, name + QStringLiteral("Up"), QStringLiteral("Viac"), this);
   down_ = ArrowButton(Qt::DownArrow, name + QStringLiteral("Down"), QStringLiteral("Menej"), this);
+  // A screen reader hears which number the arrows change.
+  if (!field_->accessibleName().isEmpty()) {
+    up_->setAccessibleName(QStringLiteral("Viac: ") + field_->accessibleName());
+    down_->setAccessibleName(QStringLiteral("Menej: ") + field_->accessibleName());
+  }
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

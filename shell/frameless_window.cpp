@@ -114,7 +114,17 @@ QPoint FramelessWindow::PopupMenuPoint() const {
   return mapToGlobal(QPoint(0, 0)) + look_.popupOffset;
 }
 
-void FramelessWindow::mmViewMenuClick() { popup_->popup(PopupMenuPoint()); }
+void FramelessWindow::mmViewMenuClick() {
+  popup_->popup(PopupMenuPoint());
+  // Its first enabled item is selected, so that a screen reader says it and
+  // the arrows start from it.
+  for (QAction* item : popup_->actions()) {
+    if (!item->isSeparator() && item->isEnabled() && item->isVisible()) {
+      popup_->setActiveAction(item);
+      break;
+    }
+  }
+}
 
 void FramelessWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

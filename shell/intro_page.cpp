@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app_assets.h"
+#include "shell/accessibility.h"
 #include "shell/home_page.h"
 #include "shell/link_label.h"
 #include "shell/svg_picture.h"
@@ -51,7 +52,7 @@ IntroWidgets BuildIntroContent(QWidget* content, const IntroLook& look) {
   widgets.shortGuide = MakeReadOnlyBox(content, QStringLiteral("memShortGuide"),
                                        MakeFont(kCourierNew, 13), Wrap::None);
   LoadResourceText(widgets.shortGuide, look.shortGuideResource);
-  quickGuide->setBuddy(widgets.shortGuide);
+  LabelBox(widgets.shortGuide, quickGuide);
 
   auto* layout = new QVBoxLayout(content);
   layout->setContentsMargins(0, 0, 0, 0);

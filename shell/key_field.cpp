@@ -1,6 +1,9 @@
 #include "shell/key_field.h"
 
+#include <QAccessible>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QWidget>
 #include <QLineEdit>
 
 namespace shell {
@@ -14,6 +17,13 @@ KeyField::KeyField(QWidget* strip, const QPoint& pos, int height)
   field_->setGeometry(pos.x(), pos.y(), 0, height);
   // Whatever is typed into the field is never used; keep it from growing.
   field_->setMaxLength(1);
+  // While the field has the focus it shows as a white mark beside the icon,
+  // so that a keyboard user sees where the keys go.
+  QPalette palette = field_->palette();
+  for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Text, QPalette::Highlight})
+    palette.setColor(role, Qt::white);
+  field_->setPalette(palette);
+  field_->installEventFilter(this);
   BindKeyUp(field_);
 }
 
@@ -37,13 +47,54 @@ void KeyField::BindClickHandOff(QWidget* panel) {
   panel->installEventFilter(this);
 }
 
+bool KeyField::PassOver(QWidget* box, bool forward) {
+  QWidget* next = box;
+  for (;;) {
+    next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+    if (next == nullptr || next == box) return false;
+    if (next->window() != box->window() || focusHandOffs_.contains(next)) continue;
+    if (!next->isVisible() || !next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus)) continue;
+    if (next->focusProxy() != nullptr) continue;
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+}
+
 void KeyField::TakeFocus() { field_->setFocus(Qt::OtherFocusReason); }
 
+void KeyField::Describe(const QString& text) {
+  // Qt sends DescriptionChanged, which a screen reader speaks while the
+  // field has the focus.
+  if (field_->accessibleDescription() != text) field_->setAccessibleDescription(text);
+}
+
 bool KeyField::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == field_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    field_->resize(event->type() == QEvent::FocusIn ? kFocusMarkWidth : 0, field_->height());
+    return QObject::eventFilter(watched, event);
+  }
   switch (event->type()) {
     case QEvent::FocusIn:
       if (focusHandOffs_.contains(watched)) {
+        // Tab passes over the box to the next control, so that Tab never
+        // circles between the box and the key field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+            PassOver(static_cast<QWidget*>(watched), reason == Qt::TabFocusReason)) {
+          return true;
+        }
         TakeFocus();
+        // Qt tells a screen reader of the box's focus after this hand-off;
+        // the field's focus is told once more after it, so that the field
+        // is what the reader takes as focused.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+              if (!field_->hasFocus()) return;
+              QAccessibleEvent focus(field_, QAccessible::Focus);
+              QAccessible::updateAccessibility(&focus);
+            },
+            Qt::QueuedConnection);
         // The box must not go on to act as focused (it would show its caret).
         return true;
       }

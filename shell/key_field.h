@@ -36,6 +36,10 @@ class KeyField : public QObject {
   // Gives the focus to the key field.
   void TakeFocus();
 
+  // Tells a screen reader what the keys act on now (the shown page and what
+  // it shows), as the field's accessible description.
+  void Describe(const QString& text);
+
  signals:
   void keyReleased(int key, Qt::KeyboardModifiers modifiers);
 
@@ -43,6 +47,12 @@ class KeyField : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Gives the focus to the control after (or before) the hand-off `box`
+  // in the Tab order; false when there is none.
+  bool PassOver(QWidget* box, bool forward);
+
+  static constexpr int kFocusMarkWidth = 3;
+
   QLineEdit* field_;
   KeyReleaseFilter* releases_;
   QSet<QObject*> focusHandOffs_;

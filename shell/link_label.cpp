@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "shell/accessibility.h"
 #include "shell/look.h"
 
 namespace shell {
@@ -11,6 +12,7 @@ LinkLabel::LinkLabel(const QString& name, const QString& text, QWidget* parent)
   setObjectName(name);
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::NoFocus);
+  InstallAccessibility();
   QFont font = MakeFont(kArial, 13, Weight::Bold);
   font.setUnderline(true);
   SetLook(font, kTeal);
@@ -24,6 +26,10 @@ void LinkLabel::SetLook(const QFont& font, const QColor& colour) {
   palette.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledLink);
   setPalette(palette);
   adjustSize();
+}
+
+void LinkLabel::Activate() {
+  if (isEnabled()) emit clicked();
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {

@@ -16,6 +16,9 @@ class LinkLabel : public QLabel {
   // Changes the look (the home page address is a blue Courier New link).
   void SetLook(const QFont& font, const QColor& colour);
 
+  // What a click does, for a screen reader's press action.
+  void Activate();
+
  signals:
   void clicked();
 

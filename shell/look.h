@@ -18,7 +18,10 @@ inline const QString kArialNarrow = QStringLiteral("Arial Narrow");
 inline const QString kCourierNew = QStringLiteral("Courier New");
 
 inline constexpr QColor kWhite{255, 255, 255};
-inline constexpr QColor kTeal{0, 128, 128};
+// Dark enough for text on the white and light link bars (4.8:1 and more).
+inline constexpr QColor kTeal{0, 100, 100};
+// The selected item of a list, white text on blue (6.5:1).
+inline constexpr QColor kSelection{0, 95, 170};
 inline constexpr QColor kBlue{0, 0, 255};
 inline constexpr QColor kDisabledLink{150, 160, 160};
 

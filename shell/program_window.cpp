@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 
+#include "shell/accessibility.h"
 #include "shell/key_field.h"
 #include "shell/look.h"
 #include "shell/link_label.h"
@@ -17,13 +18,36 @@ namespace shell {
 
 ProgramWindow::ProgramWindow(const WindowLook& look, const PageLook& pageLook, const Seams& seams,
                              QWidget* parent)
-    : FramelessWindow(look, parent), seams_(seams), pageLook_(pageLook) {}
+    : FramelessWindow(look, parent), seams_(seams), pageLook_(pageLook) {
+  // A selected item keeps white text on a blue dark enough to read it.
+  QPalette palette = this->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::Highlight, kSelection);
+    palette.setColor(group, QPalette::HighlightedText, Qt::white);
+  }
+  setPalette(palette);
+}
 
 void ProgramWindow::memEnter() { Keys().TakeFocus(); }
 
 void ProgramWindow::mmToWebClick() { seams_.browser.Open(lblToWeb->text()); }
 
-void ProgramWindow::ShowPanel(PageFrame* page) { pnlContent->ShowPanel(page); }
+void ProgramWindow::ShowPanel(PageFrame* page) {
+  pnlContent->ShowPanel(page);
+  // The key field and the test list, where ← and → leaf through the pages,
+  // tell a screen reader which page their keys act on now.
+  const int number = page->Number();
+  // A program's own page after the seven is told by its title.
+  const bool specified = number >= 0 && number < kPageCount;
+  const QString caption = specified ? pageCommands_[static_cast<std::size_t>(number)].mainCaption
+                          : page->TitleLabel() != nullptr ? page->TitleLabel()->text()
+                                                          : QString();
+  QString speech = QStringLiteral("Stránka: ") + caption;
+  const QString detail = PageSpeech(number);
+  if (!detail.isEmpty()) speech += QStringLiteral(". ") + detail;
+  Keys().Describe(speech);
+  if (tvTest != nullptr && tvTest->accessibleDescription() != speech) tvTest->setAccessibleDescription(speech);
+}
 
 void ProgramWindow::EnablePM(QAction* item) {
   pmViewLicense->setEnabled(true);
@@ -111,7 +135,7 @@ void ProgramWindow::BuildTextPages(const TextPagesLook& look) {
                                look.licenseWrap);
   FillWith(license->Content(), memLicense, QMargins(8, 4, 0, 0));
   LoadResourceText(memLicense, QStringLiteral(":/texts/license.txt"));
-  license->TitleLabel()->setBuddy(memLicense);
+  LabelBox(memLicense, license->TitleLabel());
 
   PageFrame* guide = Page(kGuidePage);
   memGuide = new GuideView(guide->Content(), look.guideFont);
@@ -119,7 +143,7 @@ void ProgramWindow::BuildTextPages(const TextPagesLook& look) {
   LoadResourceText(memGuide, look.guideResource);
   guideLayout_ = look.guideLayout;
   connect(memGuide, &GuideView::doubleClicked, this, &ProgramWindow::memGuideDblClick);
-  guide->TitleLabel()->setBuddy(memGuide);
+  LabelBox(memGuide, guide->TitleLabel());
 
   for (QWidget* box : {static_cast<QWidget*>(memLicense), static_cast<QWidget*>(memGuide)}) {
     Keys().BindFocusHandOff(box);

@@ -121,6 +121,9 @@ class ProgramWindow : public FramelessWindow {
   // Keys of the program's own, after the common ones: `inKeyField` tells a
   // key released in the hidden key field from one in an editing control.
   virtual void ProgramKey(int /*key*/, Qt::KeyboardModifiers /*modifiers*/, bool /*inKeyField*/) {}
+  // What a screen reader hears about page `number` besides its name when it
+  // is shown (the loaded test, the results), or nothing.
+  virtual QString PageSpeech(int /*number*/) const { return {}; }
 
   // The seven page commands, by page number, before the menus are built.
   void SetPageCommands(const std::array<PageCommand, kPageCount>& commands);

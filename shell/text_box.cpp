@@ -3,12 +3,14 @@
 #include <QFile>
 
 #include "app_assets.h"
+#include "shell/accessibility.h"
 
 namespace shell {
 
 namespace {
 
 void SetUpReadOnly(QPlainTextEdit* box, const QFont& font, Wrap wrap) {
+  MarkReadOnlyBox(box);
   box->setFont(font);
   box->setReadOnly(true);
   box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
+#include "shell/accessibility.h"
 #include "shell/key_field.h"
 #include "shell/link_label.h"
 #include "shell/look.h"
@@ -151,7 +152,7 @@ void TFormMain::BuildDeferred() {
   memInstructions = shell::MakeReadOnlyBox(pnlInstructions->Content(), u"memInstructions"_s,
                                            shell::MakeFont(shell::kArial, 13), shell::Wrap::None);
   shell::FillWith(pnlInstructions->Content(), memInstructions, QMargins(8, 8, 8, 8));
-  pnlInstructions->TitleLabel()->setBuddy(memInstructions);
+  shell::LabelBox(memInstructions, pnlInstructions->TitleLabel());
   Keys().BindKeyRelease(memInstructions, [this](int key, Qt::KeyboardModifiers) { memInstructionsKeyUp(key); });
   Keys().BindFocusHandOff(memInstructions);
   questions_ = new QuestionPage(pnlQuestions->Content(), pnlQuestions->TitleStrip(), pnlQuestions->LinkBar(),
@@ -163,9 +164,6 @@ void TFormMain::BuildDeferred() {
   // screen reader reads them; its keys of the window act on release.
   Keys().BindKeyRelease(review_->Box(),
                         [this](int key, Qt::KeyboardModifiers modifiers) { memReviewKeyUp(key, modifiers); });
-  for (shell::LinkLabel* link : {lblToReview, lblPracticeWrong, lblReviewPractice}) {
-    link->setAccessibleName(link->text());
-  }
   lblToReview->setContentsMargins(0, 0, 24, 0);  // apart from the link beside it
   pagesBuilt_ = true;
   UpdateLinks();

@@ -85,6 +85,7 @@ class TFormMain : public shell::ProgramWindow {
   QString OpenTestName() const override { return LoadedTestName(); }
   // The commands by the session's three flags.
   void EnableCommands() override;
+  QString PageSpeech(int number) const override;
   void UpdateLinks() override;
   // O and P on the results and review pages; the text keys on the review.
   void ProgramKey(int key, Qt::KeyboardModifiers modifiers, bool inKeyField) override;

@@ -1,5 +1,6 @@
 #include "trainer/question_page.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include "shell/look.h"
 #include "trainer/info_page.h"
@@ -20,6 +22,12 @@ namespace {
 // 28-pixel title strip.
 constexpr int kTop = 28;
 constexpr QColor kNavBarColour{232, 242, 242};
+
+// A button's label as spoken: "&A" is "A".
+QString SpokenLabel(QString label) {
+  label.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  return label;
+}
 
 }  // namespace
 
@@ -50,6 +58,8 @@ QuestionPage::QuestionPage(QWidget* content, QWidget* titleStrip, QWidget* butto
     button->setFont(shell::MakeFont(shell::kArial, 13, shell::Weight::Bold));
     button->setGeometry(14, buttonY[i] - kTop, 40, 20);
     button->setAccessibleName(QStringLiteral("Odpoveď %1").arg(i + 1));
+    // The question is the answers' label: a screen reader finds it from them.
+    if (i == 0) lblQuestionText->setBuddy(button);
     button->installEventFilter(this);
     releases_.Bind(button, [this](int key, Qt::KeyboardModifiers modifiers) { rb1KeyUp(key, modifiers); });
 
@@ -76,14 +86,31 @@ QuestionPage::QuestionPage(QWidget* content, QWidget* titleStrip, QWidget* butto
   }
 }
 
-void QuestionPage::ShowQuestion(int index, const core::QuestionRecord& question) {
+void QuestionPage::ShowQuestion(int index, int count, const core::QuestionRecord& question) {
   lblQuestionNum1->setText(QString::number(index + 1) + QStringLiteral("."));
   lblQuestionNum1->adjustSize();
   lblQuestionText->setText(shell::DisplayText(question.text));
+  // What a screen reader says on the first answer, which takes the focus:
+  // the answer (its letter and text), then the question with its number.
+  const QString spokenQuestion = QStringLiteral("Otázka %1 z %2: %3")
+                                     .arg(index + 1)
+                                     .arg(count)
+                                     .arg(lblQuestionText->text());
+  lblQuestionNum1->setAccessibleDescription(QStringLiteral("z %1").arg(count));
   for (int i = 0; i < 4; ++i) {
     const core::Answer& answer = question.answers[static_cast<std::size_t>(i)];
-    Button(i + 1)->setText(QString::fromStdString(answer.label));
-    answers_[static_cast<std::size_t>(i)]->setText(shell::DisplayText(answer.text));
+    QRadioButton* button = Button(i + 1);
+    button->setText(QString::fromStdString(answer.label));
+    const QString text = shell::DisplayText(answer.text);
+    answers_[static_cast<std::size_t>(i)]->setText(text);
+    button->setAccessibleName(SpokenLabel(button->text()) + QStringLiteral(": ") + text);
+    button->setAccessibleDescription(spokenQuestion);
+  }
+  if (Button(1)->hasFocus()) {
+    // The focus stays on the first answer: tell a screen reader again, so
+    // that it says the new question.
+    QAccessibleEvent focus(Button(1), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
   }
   Button(1)->setFocus(Qt::OtherFocusReason);
   ClearSelection();
@@ -97,6 +124,12 @@ int QuestionPage::SelectedAnswer() const {
 
 void QuestionPage::SelectAnswer(int answer) {
   if (answer >= 1 && answer <= 4) Button(answer)->setChecked(true);
+}
+
+void QuestionPage::ChooseAnswer(int answer) {
+  SelectAnswer(answer);
+  // The focus follows the choice, so that a screen reader says it.
+  Button(answer)->setFocus(Qt::OtherFocusReason);
 }
 
 void QuestionPage::FocusFirstAnswer() {
@@ -115,9 +148,9 @@ void QuestionPage::ClearSelection() {
 
 void QuestionPage::rb1KeyUp(int key, Qt::KeyboardModifiers modifiers) {
   if (key >= Qt::Key_A && key <= Qt::Key_D) {
-    SelectAnswer(key - Qt::Key_A + 1);
+    ChooseAnswer(key - Qt::Key_A + 1);
   } else if ((modifiers & Qt::KeypadModifier) && key >= Qt::Key_1 && key <= Qt::Key_4) {
-    SelectAnswer(key - Qt::Key_1 + 1);
+    ChooseAnswer(key - Qt::Key_1 + 1);
   } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     confirm_();
   }

@@ -29,7 +29,8 @@ class QuestionPage : public QObject {
 
   // Shows question `index` (0-based): its number, text and answers, with no
   // answer selected and the focus on the first answer button.
-  void ShowQuestion(int index, const core::QuestionRecord& question);
+  // `count` is the number of questions in the run.
+  void ShowQuestion(int index, int count, const core::QuestionRecord& question);
 
   // 1..4 for the selected answer, 0 when none is selected.
   int SelectedAnswer() const;
@@ -52,6 +53,8 @@ class QuestionPage : public QObject {
 
  private:
   void ClearSelection();
+  // Selects answer 1..4 chosen by its key and gives it the focus.
+  void ChooseAnswer(int answer);
   QRadioButton* Button(int answer) const { return buttons_[static_cast<std::size_t>(answer - 1)]; }
 
   std::function<void()> confirm_;

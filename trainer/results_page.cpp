@@ -100,4 +100,14 @@ void ResultsPage::Show(const core::Evaluation& evaluation) {
   ShowErrors(evaluation.wrongList);
 }
 
+QString ResultsPage::SpokenText() const {
+  if (lblScore->text().isEmpty()) return {};  // no run evaluated yet
+  QStringList parts{QStringLiteral("Skóre: ") + lblScore->text()};
+  if (!lblGrade->text().isEmpty()) parts << QStringLiteral("Známka: ") + lblGrade->text();
+  if (!lblInterpretation->text().isEmpty())
+    parts << QStringLiteral("Hodnotenie: ") + lblInterpretation->text();
+  parts << lblErrors->text();
+  return parts.join(QStringLiteral(". "));
+}
+
 }  // namespace trainer

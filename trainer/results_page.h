@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <QString>
 
 #include "core/evaluation.h"
 
@@ -23,6 +24,8 @@ class ResultsPage {
   // grade (the scale is written for the whole test), and the practised
   // questions still wrong (`wrongList`, by their numbers in the test).
   void ShowPractice(int score, int count, const std::string& wrongList);
+  // The shown results as one text for a screen reader.
+  [[nodiscard]] QString SpokenText() const;
 
  private:
   void ShowErrors(const std::string& wrongList);

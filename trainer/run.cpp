@@ -32,7 +32,9 @@ void TFormMain::mmTestPracticeClick() {
   EnablePM(pmViewQuestions);
 }
 
-void TFormMain::ShowQuestion(int index) { questions_->ShowQuestion(index, session_.Question(index)); }
+void TFormMain::ShowQuestion(int index) {
+  questions_->ShowQuestion(index, session_.QuestionCount(), session_.Question(index));
+}
 
 void TFormMain::mmTestNextQuestionClick() {
   // No question is passed without an answer.
@@ -57,6 +59,16 @@ void TFormMain::EvaluateTest() {
   }
   ShowPanel(pnlEvaluation);
   EnablePM(pmViewResults);
+  // The keys go to the key field, whose description tells a screen reader
+  // the results.
+  memEnter();
+}
+
+QString TFormMain::PageSpeech(int number) const {
+  if (number == shell::kEvaluationPage && results_ != nullptr) return results_->SpokenText();
+  if ((number == shell::kTestInfoPage || number == shell::kInstructionsPage) && session_.TestValid)
+    return QStringLiteral("Test: ") + LoadedTestName();
+  return {};
 }
 
 void TFormMain::memInstructionsKeyUp(int key) {

@@ -1,0 +1,248 @@
+#include "shell/accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "shell/link_label.h"
+
+namespace shell {
+
+namespace {
+
+constexpr char kBoxLabel[] = "shellBoxLabel";
+constexpr char kReadOnlyBox[] = "shellReadOnlyBox";
+
+// A page link: a link a screen reader can activate.
+class LinkAccessible : public QAccessibleWidget {
+ public:
+  explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {
+    addControllingSignal(QStringLiteral("clicked()"));
+  }
+
+  QString text(QAccessible::Text t) const override {
+    auto* link = static_cast<LinkLabel*>(widget());
+    switch (t) {
+      case QAccessible::Name:
+        return link->accessibleName().isEmpty() ? LinkDestination(link->text()) : link->accessibleName();
+      case QAccessible::Description:
+        return link->accessibleDescription().isEmpty() ? link->toolTip() : link->accessibleDescription();
+      default:
+        return QAccessibleWidget::text(t);
+    }
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.linked = true;
+    return s;
+  }
+
+  QStringList actionNames() const override {
+    return widget()->isEnabled() ? QStringList{pressAction()} : QStringList{};
+  }
+
+  void doAction(const QString& action) override {
+    if (action == pressAction() && widget()->isEnabled()) static_cast<LinkLabel*>(widget())->Activate();
+  }
+};
+
+// A read-only box: its text with the true place of every character, its
+// name and its label.
+class BoxAccessible : public QAccessibleWidget,
+                      public QAccessibleTextInterface,
+                      public QAccessibleEditableTextInterface {
+ public:
+  explicit BoxAccessible(QPlainTextEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (t == QAccessible::EditableTextInterface && !Box()->isReadOnly())
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    switch (t) {
+      case QAccessible::Name:
+        if (!Box()->accessibleName().isEmpty()) return Box()->accessibleName();
+        if (QLabel* label = Label()) return LabelText(label);
+        return QAccessibleWidget::text(t);  // a label beside it, if any
+      case QAccessible::Value:
+        return Box()->toPlainText();
+      default:
+        return QAccessibleWidget::text(t);
+    }
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = Box()->isReadOnly();
+    s.editable = !Box()->isReadOnly();
+    s.multiLine = true;
+    s.selectableText = true;
+    return s;
+  }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto result = QAccessibleWidget::relations(match);
+    QLabel* label = Label();
+    if ((match & QAccessible::Label) && label != nullptr) {
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+      bool listed = false;
+      for (const auto& pair : result) listed = listed || pair.first == iface;
+      if (iface != nullptr && !listed) result.append({iface, QAccessible::Label});
+    }
+    return result;
+  }
+
+  // --- QAccessibleEditableTextInterface (boxes the user writes in) ---
+  void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
+  void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+  void replaceText(int startOffset, int endOffset, const QString& text) override {
+    if (Box()->isReadOnly()) return;
+    QTextCursor cursor(Box()->document());
+    cursor.setPosition(Clamp(startOffset));
+    cursor.setPosition(Clamp(endOffset), QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+  }
+
+  // --- QAccessibleTextInterface ---
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+    const QTextCursor cursor = Box()->textCursor();
+    if (selectionIndex == 0 && cursor.hasSelection()) {
+      *startOffset = cursor.selectionStart();
+      *endOffset = cursor.selectionEnd();
+    }
+  }
+  int selectionCount() const override { return Box()->textCursor().hasSelection() ? 1 : 0; }
+  void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+  void removeSelection(int selectionIndex) override {
+    if (selectionIndex != 0) return;
+    QTextCursor cursor = Box()->textCursor();
+    cursor.clearSelection();
+    Box()->setTextCursor(cursor);
+  }
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+    if (selectionIndex != 0) return;
+    QTextCursor cursor = Box()->textCursor();
+    cursor.setPosition(Clamp(startOffset));
+    cursor.setPosition(Clamp(endOffset), QTextCursor::KeepAnchor);
+    Box()->setTextCursor(cursor);
+  }
+  int cursorPosition() const override { return Box()->textCursor().position(); }
+  void setCursorPosition(int position) override {
+    QTextCursor cursor = Box()->textCursor();
+    cursor.setPosition(Clamp(position));
+    Box()->setTextCursor(cursor);
+  }
+  QString text(int startOffset, int endOffset) const override {
+    const QString all = Box()->toPlainText();
+    if (startOffset < 0 || endOffset < startOffset || startOffset > all.size()) return {};
+    return all.mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return Box()->document()->characterCount() - 1; }
+
+  // The place of character `offset` on the screen, where it is laid out.
+  QRect characterRect(int offset) const override {
+    if (offset < 0 || offset >= characterCount()) return {};
+    QTextCursor cursor(Box()->document());
+    cursor.setPosition(offset);
+    // The caret before the character: its line's top and height, in the
+    // box's viewport.
+    const QRect caret = Box()->cursorRect(cursor);
+    int right = caret.left() + QFontMetrics(Box()->font()).averageCharWidth();
+    if (!cursor.atBlockEnd()) {
+      cursor.setPosition(offset + 1);
+      const QRect after = Box()->cursorRect(cursor);
+      if (after.top() == caret.top() && after.left() > caret.left()) right = after.left();
+    }
+    const QRect local(caret.left(), caret.top(), right - caret.left(), caret.height());
+    return QRect(Box()->viewport()->mapToGlobal(local.topLeft()), local.size());
+  }
+
+  // The character at a point of the screen, or -1 where there is none.
+  int offsetAtPoint(const QPoint& point) const override {
+    const QPoint local = Box()->viewport()->mapFromGlobal(point);
+    if (!Box()->viewport()->rect().contains(local)) return -1;
+    const int position = Box()->cursorForPosition(local).position();
+    for (const int candidate : {position, position - 1}) {
+      if (candidate >= 0 && characterRect(candidate).contains(point)) return candidate;
+    }
+    return -1;
+  }
+
+  void scrollToSubstring(int startIndex, int endIndex) override {
+    QTextCursor cursor = Box()->textCursor();
+    cursor.setPosition(Clamp(endIndex));
+    Box()->setTextCursor(cursor);
+    Box()->ensureCursorVisible();
+    cursor.setPosition(Clamp(startIndex));
+    Box()->setTextCursor(cursor);
+    Box()->ensureCursorVisible();
+  }
+
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    Q_UNUSED(offset)
+    return {};
+  }
+
+ private:
+  QPlainTextEdit* Box() const { return static_cast<QPlainTextEdit*>(widget()); }
+  QLabel* Label() const { return qobject_cast<QLabel*>(Box()->property(kBoxLabel).value<QObject*>()); }
+  int Clamp(int offset) const { return std::clamp(offset, 0, characterCount()); }
+  static QString LabelText(const QLabel* label) {
+    QString text = label->text().trimmed();
+    if (text.endsWith(QLatin1Char(':'))) text.chop(1);
+    return text;
+  }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+  Q_UNUSED(className)
+  if (auto* link = qobject_cast<LinkLabel*>(object)) return new LinkAccessible(link);
+  // Every text box of the programs: Qt's own reports every line at the first
+  // line's place.
+  if (auto* box = qobject_cast<QPlainTextEdit*>(object)) return new BoxAccessible(box);
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(&Factory);
+    return true;
+  }();
+  Q_UNUSED(installed)
+}
+
+QString LinkDestination(const QString& text) {
+  QString destination = text;
+  for (const QChar mark : {QChar(0x25C4), QChar(0x25BA), QChar(0x25CF)}) destination.remove(mark);
+  return destination.simplified();
+}
+
+void MarkReadOnlyBox(QPlainTextEdit* box) {
+  InstallAccessibility();
+  box->setProperty(kReadOnlyBox, true);
+}
+
+void LabelBox(QPlainTextEdit* box, QLabel* title) {
+  InstallAccessibility();
+  title->setBuddy(box);
+  box->setProperty(kBoxLabel, QVariant::fromValue<QObject*>(title));
+  QString name = title->text().trimmed();
+  if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+  box->setAccessibleName(name);
+}
+
+}  // namespace shell

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace shell {
+
+// What a screen reader gets from the shell's own controls, beyond Qt's
+// defaults:
+// - page links are links (role Link, a press action) named by where they
+//   lead, without the arrows around their texts;
+// - read-only boxes are named by their title label and point back to it;
+// - every text box reports where each character of its text is (Qt's plain
+//   text box puts every line at the first one's place);
+// Installed once, before the first such control is asked for.
+void InstallAccessibility();
+
+// A link's text without the arrows and dots that frame it: "◄ Na úvod" is
+// "Na úvod".
+QString LinkDestination(const QString& text);
+
+// Marks `box` as a read-only box for the accessibility above.
+void MarkReadOnlyBox(QPlainTextEdit* box);
+
+// Names the read-only `box` by its title label `title` and relates the two
+// both ways (the label labels the box, the box is labelled by the label).
+void LabelBox(QPlainTextEdit* box, QLabel* title);
+
+}  // namespace shell

@@ -1,0 +1,119 @@
+// The editor as a screen reader meets it: the counters' arrows say which
+// number they change, and the grade grid is told from the preset list.
+
+#include <QTableWidget>
+
+#include "access_probe.h"
+#include "editor_test_helpers.h"
+
+using editor_test::Fixture;
+
+class EditorAccessTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void arrowsSayWhichNumberTheyChange();
+  void gradeGridHasItsOwnName();
+  void tabReachesTheGradeGrid();
+  void countersAndQuestionButtonsWorkByKeys();
+};
+
+void EditorAccessTest::arrowsSayWhichNumberTheyChange() {
+  Fixture fx;
+  QVERIFY(fx.ready);
+  const struct {
+    const char* button;
+    QString name;
+  } cases[] = {{"udQuestionsCountUp", QStringLiteral("Viac: Počet otázok")},
+               {"udQuestionsCountDown", QStringLiteral("Menej: Počet otázok")},
+               {"udQuestionNumUp", QStringLiteral("Viac: Otázka č.")},
+               {"udGradesCountUp", QStringLiteral("Viac: Počet stupňov hodnotenia")},
+               {"udGradesCountDown", QStringLiteral("Menej: Počet stupňov hodnotenia")}};
+  for (const auto& c : cases) {
+    auto* button = fx.Find<QToolButton>(c.button);
+    QVERIFY2(button != nullptr, c.button);
+    QCOMPARE(gui_test::AccessName(button), c.name);
+    // The hint on screen stays short.
+    QCOMPARE(button->toolTip(), c.name.section(QLatin1Char(':'), 0, 0));
+  }
+}
+
+void EditorAccessTest::gradeGridHasItsOwnName() {
+  Fixture fx;
+  QVERIFY(fx.ready);
+  const QString grid = gui_test::AccessName(fx.Find<QTableWidget>("strgNorms"));
+  const QString presets = gui_test::AccessName(fx.Find<QComboBox>("cbGrades"));
+  QVERIFY(!grid.isEmpty());
+  QVERIFY(!presets.isEmpty());
+  QVERIFY(grid != presets);
+}
+
+void EditorAccessTest::tabReachesTheGradeGrid() {
+  Fixture fx;
+  QVERIFY(fx.ready);
+  editor_test::NewTest(fx);
+  fx.Key(Qt::Key_F6);
+  fx.Key(Qt::Key_Escape);
+  QCOMPARE(QApplication::focusWidget(), fx.Find<QWidget>("edtKeyUp"));
+  // Tab goes round every control of the page and comes back; it is never
+  // caught between two of them.
+  QStringList visited;
+  for (int i = 0; i < 40; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << QApplication::focusWidget()->objectName();
+  }
+  QVERIFY2(visited.contains(QStringLiteral("strgNorms")), qPrintable(visited.join(' ')));
+  QVERIFY2(visited.contains(QStringLiteral("cbGrades")), qPrintable(visited.join(' ')));
+  QVERIFY2(visited.contains(QStringLiteral("edtKeyUp")), qPrintable(visited.join(' ')));
+}
+
+namespace {
+
+// Tabs from the key field until `name` has the focus; false when Tab goes
+// round without reaching it.
+bool TabTo(const char* name) {
+  for (int i = 0; i < 60; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (QApplication::focusWidget()->objectName() == QLatin1String(name)) return true;
+  }
+  return false;
+}
+
+void Space() {
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+}
+
+}  // namespace
+
+void EditorAccessTest::countersAndQuestionButtonsWorkByKeys() {
+  Fixture fx;
+  QVERIFY(fx.ready);
+  editor_test::NewTest(fx);
+  fx.Key(Qt::Key_F5);
+  auto* count = fx.Find<QLineEdit>("edtQuestionsCount");
+  auto* number = fx.Find<QLineEdit>("edtQuestionNum");
+  const int before = count->text().toInt();
+  fx.Key(Qt::Key_Escape);
+  QVERIFY(TabTo("udQuestionsCountDown"));
+  Space();
+  QCOMPARE(count->text().toInt(), before - 1);
+  QVERIFY(TabTo("sbLastQuestion"));
+  Space();
+  QCOMPARE(number->text(), count->text());
+  QVERIFY(TabTo("sbFirstQuestion"));
+  Space();
+  QCOMPARE(number->text(), QStringLiteral("1"));
+  QVERIFY(TabTo("sbAddQuestion"));
+  QVERIFY(fx.Find<QWidget>("sbAddQuestion")->hasFocus());
+
+  fx.Key(Qt::Key_F6);
+  fx.Key(Qt::Key_Escape);
+  auto* grades = fx.Find<QLineEdit>("edtGradesCount");
+  const int gradesBefore = grades->text().toInt();
+  QVERIFY(TabTo("udGradesCountUp"));
+  Space();
+  QCOMPARE(grades->text().toInt(), gradesBefore + 1);
+}
+
+QTEST_MAIN(EditorAccessTest)
+#include "editor_access_test.moc"

@@ -1,0 +1,283 @@
+// What a screen reader gets from the parts both programs share: page links
+// as links it can press, read-only boxes named by their titles and related
+// to them, the true place of each line of their text, and the focus told
+// in the right order when a box hands it to the key field.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QtTest>
+
+#include "access_probe.h"
+#include "editor/form_main.h"
+#include "shell/accessibility.h"
+#include "shell/link_label.h"
+#include "test_seams.h"
+#include "trainer/form_main.h"
+
+namespace {
+
+using gui_test::Access;
+using gui_test::AccessName;
+
+template <typename Window>
+void CheckLinks() {
+  gui_test::WindowFixture<Window> fx;
+  QVERIFY(fx.ready);
+  const QList<shell::LinkLabel*> links = fx.window.template findChildren<shell::LinkLabel*>();
+  QVERIFY(links.size() > 10);
+  for (shell::LinkLabel* link : links) {
+    QAccessibleInterface* iface = Access(link);
+    QCOMPARE(iface->role(), QAccessible::Link);
+    const QString name = iface->text(QAccessible::Name);
+    QVERIFY2(!name.isEmpty(), qPrintable(link->objectName()));
+    for (const QChar arrow : {QChar(0x25C4), QChar(0x25BA), QChar(0x25CF)})
+      QVERIFY2(!name.contains(arrow), qPrintable(name));
+    QVERIFY(link->text().contains(name));  // the text on screen stays
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    QVERIFY(actions != nullptr);
+    QCOMPARE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()), link->isEnabled());
+  }
+  // Pressing a link through the screen reader does what a click does.
+  fx.Key(Qt::Key_F1);
+  auto* toGuide = fx.template Find<shell::LinkLabel>("lblToGuide");
+  QCOMPARE(AccessName(toGuide), QStringLiteral("Príručka"));
+  Access(toGuide)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(gui_test::VisiblePage(fx), QStringLiteral("pnlGuide"));
+  auto* toWeb = fx.template Find<shell::LinkLabel>("lblToWeb");
+  Access(toWeb)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(fx.browser.opened.size(), 1);
+  QCOMPARE(Access(toWeb)->text(QAccessible::Description), QStringLiteral("Webové stránky"));
+}
+
+// The read-only boxes: name by title, both relations, and the place of
+// each line's first character.
+template <typename Window>
+void CheckBoxes(const QStringList& boxes) {
+  gui_test::WindowFixture<Window> fx;
+  QVERIFY(fx.ready);
+  for (const QString& boxName : boxes) {
+    auto* box = fx.window.template findChild<QPlainTextEdit*>(boxName);
+    QVERIFY2(box != nullptr, qPrintable(boxName));
+    QAccessibleInterface* iface = Access(box);
+    const QList<QObject*> labels = gui_test::Related(box, QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    auto* label = qobject_cast<QLabel*>(labels.first());
+    QVERIFY(label != nullptr);
+    QVERIFY(label->text().startsWith(iface->text(QAccessible::Name)));
+    QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+    QVERIFY(gui_test::Related(label, QAccessible::Labelled).contains(box));
+    QVERIFY(iface->state().readOnly);
+    QVERIFY(iface->state().multiLine);
+  }
+}
+
+// Shows `box` with several lines of text and checks that each line's
+// first character lies below the one before, and that the point in the
+// middle of a character gives that character back.
+void CheckLineGeometry(QPlainTextEdit* box) {
+  box->setPlainText(QStringLiteral("Prvý riadok\nDruhý riadok\nTretí riadok je dlhší\n\nPiaty"));
+  QTRY_VERIFY(box->isVisible());
+  QAccessibleTextInterface* text = Access(box)->textInterface();
+  QVERIFY(text != nullptr);
+  QCOMPARE(text->characterCount(), box->toPlainText().size());
+  int lastTop = -1;
+  int checked = 0;
+  for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+    if (block.length() < 2) continue;  // an empty line has no character
+    const int first = block.position();
+    const QRect place = text->characterRect(first);
+    QVERIFY2(place.isValid(), qPrintable(block.text()));
+    const QRect shown(box->viewport()->mapToGlobal(QPoint(0, 0)), box->viewport()->size());
+    if (!shown.contains(place)) break;  // a line out of view has no point to hit
+    ++checked;
+    QVERIFY2(place.top() > lastTop, qPrintable(block.text()));
+    lastTop = place.top();
+    for (const int offset : {first, first + 2}) {
+      const QRect rect = text->characterRect(offset);
+      QCOMPARE(text->offsetAtPoint(rect.center()), offset);
+    }
+    // Characters of a line go right along it.
+    QVERIFY(text->characterRect(first + 2).left() > place.left());
+    QCOMPARE(text->characterRect(first + 2).top(), place.top());
+  }
+  QVERIFY(checked >= 2);
+  // Outside the box there is no character.
+  QCOMPARE(text->offsetAtPoint(box->mapToGlobal(QPoint(-50, -50))), -1);
+  // A line is read as a line.
+  int start = -1, end = -1;
+  QCOMPARE(text->textAtOffset(box->document()->findBlockByNumber(1).position() + 1,
+                              QAccessible::LineBoundary, &start, &end)
+               .trimmed(),
+           QStringLiteral("Druhý riadok"));
+  QCOMPARE(start, box->document()->findBlockByNumber(1).position());
+}
+
+}  // namespace
+
+class AccessTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void linkNamesHaveNoArrows_data();
+  void linkNamesHaveNoArrows();
+  void linksArePressableLinks();
+  void readOnlyBoxesAreNamedAndRelated();
+  void linesReportTheirOwnPlaces();
+  void handedOffFocusIsToldLast();
+  void menuOpensOnItsFirstEnabledItem();
+  void textsKeepTheirContrast();
+  void keyFieldShowsAMarkWhileFocused();
+};
+
+void AccessTest::linkNamesHaveNoArrows_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("left") << QStringLiteral("◄ Na úvod") << QStringLiteral("Na úvod");
+  QTest::newRow("right") << QStringLiteral("Informácie o teste ►") << QStringLiteral("Informácie o teste");
+  QTest::newRow("dots") << QStringLiteral("● Znova ●") << QStringLiteral("Znova");
+  QTest::newRow("plain") << QStringLiteral("https://x.example") << QStringLiteral("https://x.example");
+}
+
+void AccessTest::linkNamesHaveNoArrows() {
+  QFETCH(QString, text);
+  QFETCH(QString, name);
+  QCOMPARE(shell::LinkDestination(text), name);
+}
+
+void AccessTest::linksArePressableLinks() {
+  CheckLinks<trainer::TFormMain>();
+  CheckLinks<editor::TFormMain>();
+}
+
+void AccessTest::readOnlyBoxesAreNamedAndRelated() {
+  CheckBoxes<trainer::TFormMain>({"memShortGuide", "memLicense", "memGuide", "memInstructions"});
+  CheckBoxes<editor::TFormMain>({"memShortGuide", "memLicense", "memGuide"});
+  gui_test::WindowFixture<trainer::TFormMain> fx;
+  QVERIFY(fx.ready);
+  QCOMPARE(AccessName(fx.Find<QWidget>("memLicense")), QStringLiteral("Podmienky použitia"));
+  QCOMPARE(AccessName(fx.Find<QWidget>("memShortGuide")), QStringLiteral("Stručný návod"));
+  QCOMPARE(AccessName(fx.Find<QWidget>("memInstructions")), QStringLiteral("Pokyny pre test"));
+}
+
+void AccessTest::linesReportTheirOwnPlaces() {
+  gui_test::WindowFixture<trainer::TFormMain> fx;
+  QVERIFY(fx.ready);
+  fx.Key(Qt::Key_F8);
+  CheckLineGeometry(fx.Find<QPlainTextEdit>("memLicense"));
+  fx.Key(Qt::Key_F2);
+  CheckLineGeometry(fx.Find<QPlainTextEdit>("memGuide"));
+  // A box the author writes in, too; it keeps its name and can be written
+  // in through the screen reader.
+  gui_test::WindowFixture<editor::TFormMain> editorFx;
+  QVERIFY(editorFx.ready);
+  QTest::mouseClick(editorFx.template Find<QWidget>("sbNewTest"), Qt::LeftButton);
+  editorFx.Key(Qt::Key_F5);
+  auto* question = editorFx.Find<QPlainTextEdit>("memQuestionText");
+  CheckLineGeometry(question);
+  QCOMPARE(AccessName(question), QStringLiteral("Text otázky"));
+  QAccessibleEditableTextInterface* editable = Access(question)->editableTextInterface();
+  QVERIFY(editable != nullptr);
+  editable->insertText(0, QStringLiteral("Nový "));
+  QVERIFY(question->toPlainText().startsWith(QStringLiteral("Nový Prvý riadok")));
+}
+
+void AccessTest::handedOffFocusIsToldLast() {
+  gui_test::WindowFixture<trainer::TFormMain> fx;
+  QVERIFY(fx.ready);
+  fx.Key(Qt::Key_F8);
+  auto* box = fx.Find<QPlainTextEdit>("memLicense");
+  gui_test::AccessRecorder recorder;
+  QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+  QCOMPARE(QApplication::focusWidget(), fx.Find<QWidget>("edtKeyUp"));
+  QTRY_COMPARE(recorder.Of(QAccessible::Focus).value(recorder.Of(QAccessible::Focus).size() - 1),
+               QStringLiteral("edtKeyUp"));
+}
+
+void AccessTest::menuOpensOnItsFirstEnabledItem() {
+  gui_test::WindowFixture<trainer::TFormMain> fx;
+  QVERIFY(fx.ready);
+  auto* menu = fx.Find<QMenu>("pmMain");
+  gui_test::AccessRecorder recorder;
+  fx.Key(Qt::Key_F7);
+  QTRY_VERIFY(menu->isVisible());
+  QAction* first = nullptr;
+  for (QAction* item : menu->actions()) {
+    if (!item->isSeparator() && item->isEnabled()) {
+      first = item;
+      break;
+    }
+  }
+  QVERIFY(first != nullptr);
+  QCOMPARE(menu->activeAction(), first);
+  QVERIFY(recorder.Of(QAccessible::Focus).contains(QStringLiteral("pmMain")));
+  QTest::keyClick(menu, Qt::Key_Escape);
+  QTRY_VERIFY(!menu->isVisible());
+}
+
+namespace {
+
+double Luminance(const QColor& colour) {
+  const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+template <typename Window>
+void CheckContrast(const char* fixedField) {
+  gui_test::WindowFixture<Window> fx;
+  QVERIFY(fx.ready);
+  for (shell::LinkLabel* link : fx.window.template findChildren<shell::LinkLabel*>()) {
+    if (!link->isEnabled()) continue;
+    const QColor text = link->palette().color(QPalette::Active, QPalette::WindowText);
+    const QColor back = link->parentWidget()->palette().color(QPalette::Window);
+    QVERIFY2(Contrast(text, back) >= 4.5, qPrintable(link->objectName()));
+  }
+  auto* list = fx.template Find<QWidget>("tvTest");
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    const QPalette palette = list->palette();
+    QVERIFY(Contrast(palette.color(group, QPalette::HighlightedText), palette.color(group, QPalette::Highlight)) >= 4.5);
+  }
+  if (fixedField != nullptr) {
+    auto* field = fx.template Find<QWidget>(fixedField);
+    QVERIFY(!field->isEnabled());
+    const QPalette palette = field->palette();
+    QVERIFY(Contrast(palette.color(QPalette::Disabled, QPalette::Text), palette.color(QPalette::Disabled, QPalette::Base)) >= 4.5);
+  }
+}
+
+}  // namespace
+
+void AccessTest::textsKeepTheirContrast() {
+  CheckContrast<trainer::TFormMain>(nullptr);
+  for (const char* field : {"edtTestID", "edtTestType", "edtTestVerified", "edtTestVerifyKey"})
+    CheckContrast<editor::TFormMain>(field);
+}
+
+void AccessTest::keyFieldShowsAMarkWhileFocused() {
+  gui_test::WindowFixture<trainer::TFormMain> fx;
+  QVERIFY(fx.ready);
+  auto* field = fx.Find<QLineEdit>("edtKeyUp");
+  auto* list = fx.Find<QWidget>("tvTest");
+  list->setFocus();
+  QVERIFY(list->hasFocus());
+  QCOMPARE(field->width(), 0);
+  fx.Key(Qt::Key_Escape);  // the keys go to the key field: its mark shows
+  QVERIFY(field->hasFocus());
+  QVERIFY(field->width() > 0);
+  const QImage shot = fx.window.grab().toImage();
+  const QPoint middle = field->mapTo(&fx.window, field->rect().center());
+  QCOMPARE(QColor(shot.pixel(middle)), QColor(Qt::white));
+  list->setFocus();
+  QCOMPARE(field->width(), 0);
+}
+
+QTEST_MAIN(AccessTest)
+#include "access_test.moc"

@@ -1,0 +1,174 @@
+// The trainer as a screen reader meets it: what each question and the
+// results say through the accessibility interfaces and events, driven by
+// the keys a blind pupil presses.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "access_probe.h"
+#include "test_files.h"
+#include "test_seams.h"
+#include "trainer/form_main.h"
+
+namespace {
+
+using Fixture = gui_test::WindowFixture<trainer::TFormMain>;
+using gui_test::AccessDescription;
+using gui_test::AccessName;
+using gui_test::AccessRecorder;
+
+core::PlainTest MakeTest(int count, const std::string& correct) {
+  static const char* const kAnswers[] = {"Dunaj", "Váh", "Hron", "Ipeľ"};
+  return gui_test::MakePlainTest(
+      count, "Zemepis", "Zentavo 1.0", correct,
+      [](int n, int i) { return std::string(kAnswers[i - 1]) + " " + std::to_string(n); },
+      {"Nedostatočne", "Dostatočne", "Dobre", "Chválitebne", "Výborne"});
+}
+
+}  // namespace
+
+class TrainerAccessTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void eachQuestionIsSpokenOnItsFirstAnswer();
+  void aLetterMovesTheFocusToItsAnswer();
+  void resultsAreSpokenByTheKeyField();
+  void keyFieldAndListTellTheShownPage();
+};
+
+void TrainerAccessTest::eachQuestionIsSpokenOnItsFirstAnswer() {
+  Fixture fx([](const QString& folder) { gui_test::WriteTest(folder, "t.test", MakeTest(3, "123")); });
+  QVERIFY(fx.ready);
+  gui_test::OpenByEnter(fx, "t");
+  AccessRecorder recorder;
+  fx.Key(Qt::Key_F9);
+  auto* rb1 = fx.Find<QRadioButton>("rb1");
+  // Each answer says its letter and its text; the question, its number and
+  // the count go with it.
+  const QStringList letters{"A", "B", "C", "D"};
+  const QStringList texts{"Dunaj", "Váh", "Hron", "Ipeľ"};
+  for (int q = 1; q <= 3; ++q) {
+    QCOMPARE(QApplication::focusWidget(), rb1);
+    for (int i = 1; i <= 4; ++i) {
+      auto* button = fx.Find<QRadioButton>(QStringLiteral("rb%1").arg(i).toLatin1().constData());
+      QCOMPARE(AccessName(button), letters[i - 1] + QStringLiteral(": ") + texts[i - 1] + QLatin1Char(' ') +
+                                       QString::number(q));
+      QCOMPARE(AccessDescription(button), QStringLiteral("Otázka %1 z 3: Otázka %1").arg(q));
+    }
+    // The last focus event of the question is its first answer's, sent after
+    // the answer's new name, so the screen reader says the new question.
+    const QStringList focused = recorder.Of(QAccessible::Focus);
+    QVERIFY(!focused.isEmpty());
+    QCOMPARE(focused.last(), QStringLiteral("rb1"));
+    int lastName = -1, lastFocus = -1;
+    for (int e = 0; e < recorder.Events().size(); ++e) {
+      const gui_test::AccessEvent& event = recorder.Events()[e];
+      if (event.name == QStringLiteral("rb1") && event.type == QAccessible::NameChanged) lastName = e;
+      if (event.type == QAccessible::Focus) lastFocus = e;
+    }
+    QVERIFY(lastName >= 0);
+    QVERIFY(lastName < lastFocus);
+    // The question text labels the answers.
+    auto* question = fx.Find<QLabel>("lblQuestionText");
+    QVERIFY(gui_test::Related(rb1, QAccessible::Label).contains(question));
+    QCOMPARE(AccessName(question), QStringLiteral("Otázka %1").arg(q));
+    recorder.Clear();
+    fx.Key(Qt::Key_A);
+    fx.Key(Qt::Key_Return);
+  }
+}
+
+void TrainerAccessTest::aLetterMovesTheFocusToItsAnswer() {
+  Fixture fx([](const QString& folder) { gui_test::WriteTest(folder, "t.test", MakeTest(1, "1")); });
+  QVERIFY(fx.ready);
+  gui_test::OpenByEnter(fx, "t");
+  fx.Key(Qt::Key_F9);
+  AccessRecorder recorder;
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* button;
+  } cases[] = {{Qt::Key_C, {}, "rb3"},
+               {Qt::Key_B, {}, "rb2"},
+               {Qt::Key_4, Qt::KeypadModifier, "rb4"},
+               {Qt::Key_D, {}, "rb4"},
+               {Qt::Key_A, {}, "rb1"}};
+  for (const auto& c : cases) {
+    fx.Key(c.key, c.modifiers);
+    auto* button = fx.Find<QRadioButton>(c.button);
+    QCOMPARE(QApplication::focusWidget(), button);
+    QVERIFY(button->isChecked());
+    QCOMPARE(recorder.Of(QAccessible::Focus).value(recorder.Of(QAccessible::Focus).size() - 1),
+             QString::fromLatin1(c.button));
+  }
+  // The digit row is no answer key: the focus stays.
+  fx.Key(Qt::Key_3);
+  QCOMPARE(QApplication::focusWidget(), fx.Find<QWidget>("rb1"));
+}
+
+void TrainerAccessTest::resultsAreSpokenByTheKeyField() {
+  Fixture fx([](const QString& folder) { gui_test::WriteTest(folder, "t.test", MakeTest(4, "1234")); });
+  QVERIFY(fx.ready);
+  gui_test::OpenByEnter(fx, "t");
+  fx.Key(Qt::Key_F9);
+  for (const Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_A, Qt::Key_D}) {  // question 3 wrong
+    fx.Key(key);
+    fx.Key(Qt::Key_Return);
+  }
+  QCOMPARE(gui_test::VisiblePage(fx), QStringLiteral("pnlEvaluation"));
+  auto* field = fx.Find<QLineEdit>("edtKeyUp");
+  QCOMPARE(QApplication::focusWidget(), field);
+  const QString said = AccessDescription(field);
+  QVERIFY2(said.startsWith(QStringLiteral("Stránka: Výsledok testu. Skóre: ") + fx.Find<QLabel>("lblScore")->text()),
+           qPrintable(said));
+  for (const char* label : {"lblGrade", "lblInterpretation", "lblErrors"}) {
+    const QString text = fx.Find<QLabel>(label)->text();
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(said.contains(text), qPrintable(said + " / " + text));
+  }
+  QVERIFY(said.contains(QStringLiteral("Chybne boli zodpovedané otázky č.: 3")));
+
+  // A second run's results reach the screen reader as a focus event on the
+  // field that now describes them.
+  AccessRecorder recorder;
+  fx.Key(Qt::Key_F9);
+  for (const Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D}) {
+    fx.Key(key);
+    fx.Key(Qt::Key_Return);
+  }
+  QCOMPARE(recorder.Of(QAccessible::Focus).last(), QStringLiteral("edtKeyUp"));
+  QVERIFY(AccessDescription(field).contains(QStringLiteral("Všetky otázky boli zodpovedané správne.")));
+}
+
+void TrainerAccessTest::keyFieldAndListTellTheShownPage() {
+  Fixture fx([](const QString& folder) { gui_test::WriteTest(folder, "t.test", MakeTest(2, "12")); });
+  QVERIFY(fx.ready);
+  auto* field = fx.Find<QLineEdit>("edtKeyUp");
+  auto* list = fx.Find<QTreeWidget>("tvTest");
+  QCOMPARE(AccessName(field), QStringLiteral("Ovládanie klávesnicou"));
+  AccessRecorder recorder;
+  // Loading a test from the list: the list, which keeps the focus, tells the
+  // page and the test.
+  gui_test::OpenByEnter(fx, "t");
+  QCOMPARE(AccessDescription(list), QStringLiteral("Stránka: Pokyny pre test. Test: Zemepis"));
+  QVERIFY(recorder.Of(QAccessible::DescriptionChanged).contains(QStringLiteral("tvTest")));
+  // Leafing with ← from the key field: it tells each page.
+  fx.Key(Qt::Key_Escape);
+  QCOMPARE(QApplication::focusWidget(), field);
+  recorder.Clear();
+  fx.Key(Qt::Key_Left);
+  QCOMPARE(AccessDescription(field), QStringLiteral("Stránka: Informácie o teste. Test: Zemepis"));
+  fx.Key(Qt::Key_Left);
+  QCOMPARE(AccessDescription(field), QStringLiteral("Stránka: Príručka"));
+  fx.Key(Qt::Key_Left);
+  QCOMPARE(AccessDescription(field), QStringLiteral("Stránka: Na úvod"));
+  QCOMPARE(recorder.Of(QAccessible::DescriptionChanged).count(QStringLiteral("edtKeyUp")), 3);
+  QCOMPARE(AccessName(field), QStringLiteral("Ovládanie klávesnicou"));
+}
+
+QTEST_MAIN(TrainerAccessTest)
+#include "trainer_access_test.moc"
