@@ -22,9 +22,10 @@ void Generator::Seed(std::uint32_t seed) {
   for (std::size_t i = 1; i < kStateSize; ++i)
     state_[i] = 1812433253U * (state_[i - 1] ^ (state_[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
   index_ = kStateSize;
+  scaledBelow_ = 0;
 }
 
-void Generator::Regenerate() {
+__attribute__((target_clones("avx2", "default"))) void Generator::Regenerate() {
   std::uint32_t* s = state_.data();
   // Words that mix in a word not yet renewed, then those that mix in one
   // already renewed, then the last word, which wraps round to the first.
@@ -33,6 +34,32 @@ void Generator::Regenerate() {
     s[i] = Twist(s[i], s[i + 1], s[i + kShift - kStateSize]);
   s[kStateSize - 1] = Twist(s[kStateSize - 1], s[0], s[kShift - 1]);
   index_ = 0;
+  scaledBelow_ = 0;
+}
+
+__attribute__((target_clones("avx2", "default"))) void Generator::ScaleBlock(std::size_t from, std::size_t to, std::uint32_t n) {
+  const std::uint32_t* s = state_.data();
+  std::uint8_t* out = scaled_.data();
+  for (std::size_t i = from; i < to; ++i) out[i] = static_cast<std::uint8_t>(Scale(Temper(s[i]), n));
+}
+
+void Generator::RegenerateScaled(std::uint32_t n) {
+  Regenerate();
+  ScaleBlock(0, kStateSize, n);
+  scaledBelow_ = n;
+  scaledFrom_ = 0;
+}
+
+const std::uint8_t* Generator::ScaledFrom(std::size_t from, std::uint32_t n) {
+  if (scaledBelow_ != n) {
+    ScaleBlock(from, kStateSize, n);
+    scaledBelow_ = n;
+    scaledFrom_ = from;
+  } else if (from < scaledFrom_) {
+    ScaleBlock(from, scaledFrom_, n);
+    scaledFrom_ = from;
+  }
+  return scaled_.data();
 }
 
 Generator& SharedGenerator() {
