@@ -1,12 +1,21 @@
 #include "shell/test_listing.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 #include <string_view>
-#include <system_error>
+#include <vector>
 
 #include "shell/core_bridge.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace shell {
 
@@ -22,40 +31,149 @@ bool HasTestExtension(std::string_view name) {
   });
 }
 
+// Whether a name is listed at all: visible (hidden files start with a dot)
+// and ending in ".test".
+bool IsTestName(std::string_view name) { return !name.empty() && name.front() != '.' && HasTestExtension(name); }
+
+// Whether the folder entry is a plain file. A symbolic link counts as the
+// file it leads to, and one that leads nowhere is not listed; where the
+// folder does not tell the kind, the file is asked.
+// The path of the file `name` in the folder `where`, as the folder's
+// listing gives it, with no more room than it needs.
+std::filesystem::path FilePath(const std::filesystem::path& where, std::string_view name) {
+  const std::string& folder = where.native();
+  const bool separator = !folder.empty() && folder.back() != '/';
+  std::string path;
+  path.reserve(folder.size() + (separator ? 1 : 0) + name.size());
+  path.append(folder);
+  if (separator) path.push_back('/');
+  path.append(name);
+  return std::filesystem::path(std::move(path));
+}
+
+// What the user sees of a file name's bytes: PathText of the name.
+QString ShownName(std::string_view name) {
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+bool IsPlainFile(unsigned char kind, const std::filesystem::path& path) {
+  if (kind == DT_REG) return true;
+  if (kind != DT_LNK && kind != DT_UNKNOWN) return false;
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The order of the list: Slovak alphabetical order with numbers by their
+// value. The collator is made once; making one loads the language's rules.
+const QCollator& SlovakCollator() {
+  static const QCollator collator = [] {
+    QCollator made{QLocale(QLocale::Slovak, QLocale::Slovakia)};
+    made.setNumericMode(true);
+    return made;
+  }();
+  return collator;
+}
+
+// Names equal to the collator keep a fixed order: by the shown name, then by
+// the bytes (two names may show alike when neither is UTF-8).
+bool TieBefore(const TestFile& a, const TestFile& b) {
+  if (a.name != b.name) return a.name < b.name;
+  return a.path < b.path;
+}
+
+bool ListedBefore(const TestFile& a, const TestFile& b) {
+  const int order = SlovakCollator().compare(a.name, b.name);
+  if (order != 0) return order < 0;
+  return TieBefore(a, b);
+}
+
+// Gives the heap that the listing's temporaries held back to the system. A
+// folder of many files leaves megabytes of freed sort keys behind, which
+// the allocator would otherwise keep for the life of the program.
+void ReleaseFreedMemory() {
+#if defined(__GLIBC__)
+  ::malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 QList<TestFile> ListTestFiles(const QString& folder) {
   if (folder.isEmpty()) return {};
-  QList<TestFile> files;
-  std::error_code error;
-  std::filesystem::directory_iterator entries(ToPath(folder), error);
-  if (error) return {};
-  for (const std::filesystem::directory_entry& entry : entries) {
-    const std::filesystem::path name = entry.path().filename();
-    const std::string_view bytes = name.native();
-    // Hidden files start with a dot; a symbolic link counts as its target,
-    // and one that leads nowhere is not listed.
-    if (bytes.empty() || bytes.front() == '.' || !HasTestExtension(bytes)) continue;
-    std::error_code kind;
-    if (!entry.is_regular_file(kind)) continue;
-    files.append({PathText(name), entry.path()});
+  const std::filesystem::path where = ToPath(folder);
+  DIR* entries = ::opendir(where.c_str());
+  if (entries == nullptr) return {};
+  std::vector<TestFile> found;
+  // A read that fails part way ends the listing with what was found.
+  while (const dirent* entry = ::readdir(entries)) {
+    const std::string_view bytes = entry->d_name;
+    if (!IsTestName(bytes)) continue;
+    std::filesystem::path path = FilePath(where, bytes);
+    if (!IsPlainFile(entry->d_type, path)) continue;
+    found.push_back({ShownName(bytes), std::move(path)});
   }
+  ::closedir(entries);
 
-  QCollator collator{QLocale(QLocale::Slovak, QLocale::Slovakia)};
-  collator.setNumericMode(true);
-  std::sort(files.begin(), files.end(), [&](const TestFile& a, const TestFile& b) {
-    const int order = collator.compare(a.name, b.name);
-    if (order != 0) return order < 0;
-    // Equal to the collator: keep a fixed order, by the shown name, then by
-    // the bytes (two names may show alike when neither is UTF-8).
-    if (a.name != b.name) return a.name < b.name;
-    return a.path < b.path;
-  });
+  // Sorted by the collator's sort keys: each name is weighed once, and two
+  // keys compare as bytes, in the very order the collator compares the names.
+  QList<TestFile> files;
+  files.reserve(static_cast<qsizetype>(found.size()));
+  if (found.size() < 2) {
+    for (TestFile& file : found) files.append(std::move(file));
+    return files;
+  }
+  {
+    const QCollator& collator = SlovakCollator();
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(found.size());
+    for (const TestFile& file : found) keys.push_back(collator.sortKey(file.name));
+    std::vector<std::uint32_t> order(found.size());
+    std::iota(order.begin(), order.end(), 0U);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+      const int byKey = keys[a].compare(keys[b]);
+      if (byKey != 0) return byKey < 0;
+      return TieBefore(found[a], found[b]);
+    });
+    for (const std::uint32_t at : order) files.append(std::move(found[at]));
+  }
+  found = {};
+  ReleaseFreedMemory();
   return files;
 }
 
 std::filesystem::path TestFilePath(const QString& folder, const QString& name) {
   return ToPath(folder) / ToPath(name);
+}
+
+ListChange UpdateTestFile(QList<TestFile>& files, const QString& folder, const QString& name) {
+  // A name with a folder in it is no file of this folder.
+  const std::filesystem::path own = ToPath(name);
+  const std::string_view bytes = own.native();
+  if (folder.isEmpty() || bytes.find('/') != std::string_view::npos) return {ListChange::Kind::None, -1};
+  TestFile file{ShownName(bytes), FilePath(ToPath(folder), bytes)};
+
+  // The entries that show this name stand together; the file is one of them
+  // if the list holds it (found by its bytes: two files may show alike).
+  const auto first = std::lower_bound(files.cbegin(), files.cend(), file, [](const TestFile& a, const TestFile& b) {
+    const int order = SlovakCollator().compare(a.name, b.name);
+    return order != 0 ? order < 0 : a.name < b.name;
+  });
+  auto held = first;
+  while (held != files.cend() && held->name == file.name && held->path.filename() != file.path.filename()) ++held;
+  if (held != files.cend() && held->name != file.name) held = files.cend();
+
+  struct stat info {};
+  const bool listed = IsTestName(bytes) && ::stat(file.path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  if (held != files.cend()) {
+    const qsizetype at = held - files.cbegin();
+    if (listed) return {ListChange::Kind::Kept, at};
+    files.removeAt(at);
+    return {ListChange::Kind::Removed, at};
+  }
+  if (!listed) return {ListChange::Kind::None, -1};
+  const qsizetype at = std::lower_bound(first, files.cend(), file, ListedBefore) - files.cbegin();
+  files.insert(at, std::move(file));
+  return {ListChange::Kind::Inserted, at};
 }
 
 }  // namespace shell
