@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 #include <string_view>
 #include <vector>
 
@@ -39,7 +38,7 @@ bool IsTestName(std::string_view name) { return !name.empty() && name.front() !=
 // file it leads to, and one that leads nowhere is not listed; where the
 // folder does not tell the kind, the file is asked.
 // The path of the file `name` in the folder `where`, as the folder's
-// listing gives it, with no more room than it needs.
+// listing gives it (the folder / the name), with no more room than it needs.
 std::filesystem::path FilePath(const std::filesystem::path& where, std::string_view name) {
   const std::string& folder = where.native();
   const bool separator = !folder.empty() && folder.back() != '/';
@@ -56,11 +55,11 @@ QString ShownName(std::string_view name) {
   return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-bool IsPlainFile(unsigned char kind, const std::filesystem::path& path) {
+bool IsPlainFile(unsigned char kind, const ListedPath& path) {
   if (kind == DT_REG) return true;
   if (kind != DT_LNK && kind != DT_UNKNOWN) return false;
   struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  return ::stat(path.Path().c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 // The order of the list: Slovak alphabetical order with numbers by their
@@ -98,17 +97,21 @@ void ReleaseFreedMemory() {
 
 }  // namespace
 
+std::filesystem::path ListedPath::Path() const {
+  return folder_ != nullptr ? FilePath(*folder_, name_) : std::filesystem::path(name_);
+}
+
 QList<TestFile> ListTestFiles(const QString& folder) {
   if (folder.isEmpty()) return {};
-  const std::filesystem::path where = ToPath(folder);
-  DIR* entries = ::opendir(where.c_str());
+  const auto where = std::make_shared<const std::filesystem::path>(ToPath(folder));
+  DIR* entries = ::opendir(where->c_str());
   if (entries == nullptr) return {};
   std::vector<TestFile> found;
   // A read that fails part way ends the listing with what was found.
   while (const dirent* entry = ::readdir(entries)) {
     const std::string_view bytes = entry->d_name;
     if (!IsTestName(bytes)) continue;
-    std::filesystem::path path = FilePath(where, bytes);
+    ListedPath path(where, std::string(bytes));
     if (!IsPlainFile(entry->d_type, path)) continue;
     found.push_back({ShownName(bytes), std::move(path)});
   }
@@ -123,18 +126,25 @@ QList<TestFile> ListTestFiles(const QString& folder) {
     return files;
   }
   {
+    // Each key travels with its file's place in `found`, so that a
+    // comparison reaches the key without looking it up elsewhere. A merge
+    // sort: it compares less often than a quicksort, and every comparison
+    // of sort keys reaches into memory far apart. (No two files compare
+    // equal, so it gives the one order there is.)
+    struct Keyed {
+      QCollatorSortKey key;
+      std::uint32_t at;
+    };
     const QCollator& collator = SlovakCollator();
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(found.size());
-    for (const TestFile& file : found) keys.push_back(collator.sortKey(file.name));
-    std::vector<std::uint32_t> order(found.size());
-    std::iota(order.begin(), order.end(), 0U);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-      const int byKey = keys[a].compare(keys[b]);
+    std::vector<Keyed> keyed;
+    keyed.reserve(found.size());
+    for (std::uint32_t at = 0; at < found.size(); ++at) keyed.push_back({collator.sortKey(found[at].name), at});
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+      const int byKey = a.key.compare(b.key);
       if (byKey != 0) return byKey < 0;
-      return TieBefore(found[a], found[b]);
+      return TieBefore(found[a.at], found[b.at]);
     });
-    for (const std::uint32_t at : order) files.append(std::move(found[at]));
+    for (const Keyed& entry : keyed) files.append(std::move(found[entry.at]));
   }
   found = {};
   ReleaseFreedMemory();
@@ -150,7 +160,13 @@ ListChange UpdateTestFile(QList<TestFile>& files, const QString& folder, const Q
   const std::filesystem::path own = ToPath(name);
   const std::string_view bytes = own.native();
   if (folder.isEmpty() || bytes.find('/') != std::string_view::npos) return {ListChange::Kind::None, -1};
-  TestFile file{ShownName(bytes), FilePath(ToPath(folder), bytes)};
+  // The new entry shares the folder of the others.
+  std::shared_ptr<const std::filesystem::path> where;
+  if (!files.isEmpty() && files.front().path.Folder() != nullptr && *files.front().path.Folder() == ToPath(folder))
+    where = files.front().path.Folder();
+  else
+    where = std::make_shared<const std::filesystem::path>(ToPath(folder));
+  TestFile file{ShownName(bytes), ListedPath(std::move(where), std::string(bytes))};
 
   // The entries that show this name stand together; the file is one of them
   // if the list holds it (found by its bytes: two files may show alike).
@@ -159,11 +175,11 @@ ListChange UpdateTestFile(QList<TestFile>& files, const QString& folder, const Q
     return order != 0 ? order < 0 : a.name < b.name;
   });
   auto held = first;
-  while (held != files.cend() && held->name == file.name && held->path.filename() != file.path.filename()) ++held;
+  while (held != files.cend() && held->name == file.name && held->path.FileName() != file.path.FileName()) ++held;
   if (held != files.cend() && held->name != file.name) held = files.cend();
 
   struct stat info {};
-  const bool listed = IsTestName(bytes) && ::stat(file.path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  const bool listed = IsTestName(bytes) && ::stat(file.path.Path().c_str(), &info) == 0 && S_ISREG(info.st_mode);
   if (held != files.cend()) {
     const qsizetype at = held - files.cbegin();
     if (listed) return {ListChange::Kind::Kept, at};

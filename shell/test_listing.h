@@ -3,15 +3,50 @@
 #include <QList>
 #include <QString>
 #include <filesystem>
+#include <memory>
+#include <string>
 
 namespace shell {
 
+// Where a listed file is: its folder, which all the files of one listing
+// share, and the bytes of its name. It is the file's full path wherever one
+// is wanted (it converts to std::filesystem::path), in a fraction of the
+// memory of a path held for each file: a std::filesystem::path also keeps
+// each of its components apart, some hundreds of bytes for a file in a
+// tests folder, and a folder may hold a hundred thousand tests.
+class ListedPath {
+ public:
+  ListedPath() = default;
+  ListedPath(std::shared_ptr<const std::filesystem::path> folder, std::string name)
+      : folder_(std::move(folder)), name_(std::move(name)) {}
+
+  // The full path: the folder, a separator unless the folder ends with one,
+  // and the name.
+  std::filesystem::path Path() const;
+  operator std::filesystem::path() const { return Path(); }
+  // The bytes of the file's name.
+  const std::string& FileName() const { return name_; }
+  const std::shared_ptr<const std::filesystem::path>& Folder() const { return folder_; }
+
+  // Compared as the full paths compare (in one folder, by the names).
+  friend bool operator==(const ListedPath& a, const ListedPath& b) {
+    return a.folder_ == b.folder_ ? a.name_ == b.name_ : a.Path() == b.Path();
+  }
+  friend bool operator<(const ListedPath& a, const ListedPath& b) {
+    return a.folder_ == b.folder_ ? a.name_ < b.name_ : a.Path() < b.Path();
+  }
+
+ private:
+  std::shared_ptr<const std::filesystem::path> folder_;
+  std::string name_;
+};
+
 // One listed test file: the name the user sees (with its extension, without
-// the folder) and the file's real path, which keeps the bytes of a name that
-// is not UTF-8.
+// the folder) and where the file is, which keeps the bytes of a name that is
+// not UTF-8.
 struct TestFile {
   QString name;
-  std::filesystem::path path;
+  ListedPath path;
 
   friend bool operator==(const TestFile&, const TestFile&) = default;
 };

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -37,7 +38,7 @@ QList<shell::TestFile> PlainlySorted(QList<shell::TestFile> files) {
     const int order = collator.compare(a.name, b.name);
     if (order != 0) return order < 0;
     if (a.name != b.name) return a.name < b.name;
-    return a.path < b.path;
+    return a.path.Path() < b.path.Path();
   });
   return files;
 }
@@ -75,6 +76,7 @@ class TestListingTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void listedPathIsTheFullPath();
   void listsInTheCollatorsOrder();
   void listsPlainFilesAndLinksToThem();
   void namesThatAreNotUtf8();
@@ -82,6 +84,29 @@ class TestListingTest : public QObject {
   void updateAfterASave();
   void updatesInARowMatchAFreshListing();
 };
+
+// A listed file keeps its folder once for the whole list and its own name;
+// it must be, compare and order as the full path it stands for.
+void TestListingTest::listedPathIsTheFullPath() {
+  const auto tests = std::make_shared<const fs::path>("/a/Tests");
+  const auto slash = std::make_shared<const fs::path>("/a/Tests/");
+  const auto other = std::make_shared<const fs::path>("/a/Testy");
+  const shell::ListedPath paths[] = {
+      {tests, "b.test"},  {tests, "B.test"}, {tests, "\xE8" "aj.test"}, {slash, "b.test"},
+      {other, "a.test"},  {tests, "a b.test"}, {std::make_shared<const fs::path>("/a/Tests"), "b.test"},
+      {nullptr, "c.test"}, {std::make_shared<const fs::path>("/a"), "Tests"}};
+  QCOMPARE(paths[0].Path(), fs::path("/a/Tests/b.test"));
+  QCOMPARE(paths[3].Path(), fs::path("/a/Tests/b.test"));
+  QCOMPARE(paths[7].Path(), fs::path("c.test"));
+  QCOMPARE(fs::path(paths[2]), fs::path("/a/Tests/\xE8" "aj.test"));
+  for (const shell::ListedPath& a : paths) {
+    for (const shell::ListedPath& b : paths) {
+      const QByteArray pair = QByteArray::fromStdString(a.Path().native() + " / " + b.Path().native());
+      QVERIFY2((a == b) == (a.Path() == b.Path()), pair);
+      QVERIFY2((a < b) == (a.Path() < b.Path()), pair);
+    }
+  }
+}
 
 // The list is sorted by sort keys; it must be exactly the order of the
 // collator's own comparisons, over thousands of names, and of fixed names
@@ -101,8 +126,9 @@ void TestListingTest::listsInTheCollatorsOrder() {
   QCOMPARE(listed.size(), qsizetype(std::set<std::string>(names.begin(), names.end()).size()));
   QCOMPARE(Names(listed), Names(PlainlySorted(listed)));
   for (const shell::TestFile& file : listed) {
-    QCOMPARE(file.path.parent_path(), FolderPath(dir));
-    QCOMPARE(QString::fromUtf8(file.path.filename().c_str()), file.name);
+    const fs::path path = file.path;
+    QCOMPARE(path.parent_path(), FolderPath(dir));
+    QCOMPARE(QString::fromUtf8(path.filename().c_str()), file.name);
   }
   // A few pairs spelled out.
   const QStringList order = Names(listed);
@@ -129,8 +155,8 @@ void TestListingTest::listsPlainFilesAndLinksToThem() {
   QCOMPARE(::mkfifo((folder / "rura.test").c_str(), 0600), 0);                    // never opened
   QCOMPARE(Names(shell::ListTestFiles(dir.path())), QStringList({"b.test", "odkaz.test"}));
   // The folder's path as given, with or without a separator at its end.
-  QCOMPARE(shell::ListTestFiles(dir.path() + QLatin1Char('/')).first().path, folder / "b.test");
-  QCOMPARE(shell::ListTestFiles(dir.path()).first().path, folder / "b.test");
+  QCOMPARE(shell::ListTestFiles(dir.path() + QLatin1Char('/')).first().path.Path(), folder / "b.test");
+  QCOMPARE(shell::ListTestFiles(dir.path()).first().path.Path(), folder / "b.test");
 }
 
 // Names copied from old disks may carry bytes that are not UTF-8: they are
@@ -147,8 +173,8 @@ void TestListingTest::namesThatAreNotUtf8() {
   const QString shown = QString::fromUtf8("\xEF\xBF\xBD" "aj.test");
   QCOMPARE(listed.at(2).name, shown);
   QCOMPARE(listed.at(3).name, shown);
-  QCOMPARE(listed.at(2).path, folder / "\xE8" "aj.test");
-  QCOMPARE(listed.at(3).path, folder / "\xE9" "aj.test");
+  QCOMPARE(listed.at(2).path.Path(), folder / "\xE8" "aj.test");
+  QCOMPARE(listed.at(3).path.Path(), folder / "\xE9" "aj.test");
   fs::remove_all(folder);  // QTemporaryDir cannot remove names that are not UTF-8
 }
 
