@@ -118,9 +118,13 @@ std::string Transform(std::string_view text) {
   const auto* from = reinterpret_cast<const unsigned char*>(text.data());
   // No character grows by more than one byte (an ASCII character may become
   // a two-byte letter), and characters are written two bytes at a time, so
-  // the result needs at most twice the text and one byte more.
-  std::string result(size * 2 + 1, '\0');
-  char* to = result.data();
+  // the result needs at most twice the text and one byte more. It is put
+  // together in a buffer kept from one line to the next and then copied
+  // into a string of its own size.
+  thread_local std::string buffer;
+  if (buffer.size() < size * 2 + 1) buffer.resize(size * 2 + 1);
+  char* const start = buffer.data();
+  char* to = start;
 
   std::size_t pos = 0;
   while (pos < size) {
@@ -160,7 +164,10 @@ std::string Transform(std::string_view text) {
     }
     pos += unit.length;
   }
-  result.resize(static_cast<std::size_t>(to - result.data()));
+  std::string result(start, static_cast<std::size_t>(to - start));
+  // A buffer grown for an unusually long text is not kept.
+  constexpr std::size_t kKept = std::size_t{1} << 16;
+  if (buffer.size() > kKept) std::string().swap(buffer);
   return result;
 }
 
