@@ -28,7 +28,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -170,13 +170,14 @@ void ListingFloor(benchmark::State& state, int count) {
 void ListingTrainer(benchmark::State& state) {
   trainer::TFormMain window(shell::Seams{FolderText(kFew), dialogs, browser});
   ShowUntilPainted(window);
-  auto* list = window.findChild<QTreeWidget*>(QStringLiteral("tvTest"));
+  // A tree view (a QTreeWidget is one), whichever model it shows.
+  auto* list = window.findChild<QTreeView*>(QStringLiteral("tvTest"));
   if (list == nullptr) std::abort();
   for (auto _ : state) {
     window.ShowTestList();
     list->viewport()->repaint();
   }
-  if (list->topLevelItemCount() != kFew) state.SkipWithError("not every file was listed");
+  if (list->model()->rowCount() != kFew) state.SkipWithError("not every file was listed");
 }
 
 // After a save the editor brings its list up to date for the one file it

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QCollator>
+#include <QFontMetrics>
 #include <QLocale>
 #include <algorithm>
 #include <cstdint>
@@ -155,11 +156,20 @@ std::filesystem::path TestFilePath(const QString& folder, const QString& name) {
   return ToPath(folder) / ToPath(name);
 }
 
-ListChange UpdateTestFile(QList<TestFile>& files, const QString& folder, const QString& name) {
+namespace {
+
+// What a save or a deletion of the file `name` changes in `files`, worked
+// out without changing it: the change, and for an insertion the new entry.
+struct PlannedChange {
+  ListChange change{ListChange::Kind::None, -1};
+  TestFile file;
+};
+
+PlannedChange PlanUpdate(const QList<TestFile>& files, const QString& folder, const QString& name) {
   // A name with a folder in it is no file of this folder.
   const std::filesystem::path own = ToPath(name);
   const std::string_view bytes = own.native();
-  if (folder.isEmpty() || bytes.find('/') != std::string_view::npos) return {ListChange::Kind::None, -1};
+  if (folder.isEmpty() || bytes.find('/') != std::string_view::npos) return {};
   // The new entry shares the folder of the others.
   std::shared_ptr<const std::filesystem::path> where;
   if (!files.isEmpty() && files.front().path.Folder() != nullptr && *files.front().path.Folder() == ToPath(folder))
@@ -182,14 +192,73 @@ ListChange UpdateTestFile(QList<TestFile>& files, const QString& folder, const Q
   const bool listed = IsTestName(bytes) && ::stat(file.path.Path().c_str(), &info) == 0 && S_ISREG(info.st_mode);
   if (held != files.cend()) {
     const qsizetype at = held - files.cbegin();
-    if (listed) return {ListChange::Kind::Kept, at};
-    files.removeAt(at);
-    return {ListChange::Kind::Removed, at};
+    return {{listed ? ListChange::Kind::Kept : ListChange::Kind::Removed, at}, {}};
   }
-  if (!listed) return {ListChange::Kind::None, -1};
+  if (!listed) return {};
   const qsizetype at = std::lower_bound(first, files.cend(), file, ListedBefore) - files.cbegin();
-  files.insert(at, std::move(file));
-  return {ListChange::Kind::Inserted, at};
+  return {{ListChange::Kind::Inserted, at}, std::move(file)};
+}
+
+void Apply(QList<TestFile>& files, PlannedChange& planned) {
+  if (planned.change.kind == ListChange::Kind::Inserted) files.insert(planned.change.index, std::move(planned.file));
+  if (planned.change.kind == ListChange::Kind::Removed) files.removeAt(planned.change.index);
+}
+
+}  // namespace
+
+ListChange UpdateTestFile(QList<TestFile>& files, const QString& folder, const QString& name) {
+  PlannedChange planned = PlanUpdate(files, folder, name);
+  Apply(files, planned);
+  return planned.change;
+}
+
+TestListModel::TestListModel(ShownText shown, QObject* parent) : QAbstractListModel(parent), shown_(shown) {}
+
+void TestListModel::SetFiles(QList<TestFile> files) {
+  beginResetModel();
+  files_ = std::move(files);
+  endResetModel();
+}
+
+ListChange TestListModel::Update(const QString& folder, const QString& name) {
+  // The view is told of the row before and after the list changes.
+  PlannedChange planned = PlanUpdate(files_, folder, name);
+  const int row = static_cast<int>(planned.change.index);
+  switch (planned.change.kind) {
+    case ListChange::Kind::Inserted:
+      beginInsertRows(QModelIndex(), row, row);
+      Apply(files_, planned);
+      endInsertRows();
+      break;
+    case ListChange::Kind::Removed:
+      beginRemoveRows(QModelIndex(), row, row);
+      Apply(files_, planned);
+      endRemoveRows();
+      break;
+    case ListChange::Kind::Kept:
+    case ListChange::Kind::None:
+      break;
+  }
+  return planned.change;
+}
+
+void TestListModel::SetHintRoom(const QFont& font, int room) {
+  hintFont_ = font;
+  hintRoom_ = room;
+}
+
+int TestListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(files_.size());
+}
+
+QVariant TestListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= files_.size()) return {};
+  if (role == Qt::DisplayRole) return shown_(files_.at(index.row()).name);
+  if (role == Qt::ToolTipRole && hintRoom_ >= 0) {
+    const QString text = shown_(files_.at(index.row()).name);
+    if (QFontMetrics(hintFont_).horizontalAdvance(text) > hintRoom_) return text;
+  }
+  return {};
 }
 
 }  // namespace shell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractListModel>
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <filesystem>
@@ -80,5 +82,38 @@ struct ListChange {
 // stay as they were. One look at the file and a binary search, instead of
 // listing and sorting the whole folder again.
 ListChange UpdateTestFile(QList<TestFile>& files, const QString& folder, const QString& name);
+
+// The test list's rows for a view (a QTreeView used as a flat list): one row
+// per listed file, in the list's order, showing what `shown` makes of the
+// file's name. Nothing is kept per row but the TestFile itself, and a row's
+// text is made when the view asks for it: a QTreeWidgetItem per file takes
+// some 450 bytes more, and a folder may hold a hundred thousand tests.
+class TestListModel : public QAbstractListModel {
+  Q_OBJECT
+
+ public:
+  using ShownText = QString (*)(const QString& fileName);
+  explicit TestListModel(ShownText shown, QObject* parent = nullptr);
+
+  // The whole list, as ListTestFiles gives it (the view starts afresh).
+  void SetFiles(QList<TestFile> files);
+  const QList<TestFile>& Files() const { return files_; }
+  // UpdateTestFile on the list, with the one row it adds or removes told to
+  // the view.
+  ListChange Update(const QString& folder, const QString& name);
+
+  // A row whose text is wider than `room` pixels in `font` shows its whole
+  // text as a hint; without a room no row has a hint.
+  void SetHintRoom(const QFont& font, int room);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+ private:
+  ShownText shown_;
+  QList<TestFile> files_;
+  QFont hintFont_;
+  int hintRoom_ = -1;
+};
 
 }  // namespace shell

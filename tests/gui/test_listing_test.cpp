@@ -7,6 +7,9 @@
 #include <QCollator>
 #include <QFile>
 #include <QLocale>
+#include <QAbstractItemModelTester>
+#include <QFontMetrics>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -83,6 +86,7 @@ class TestListingTest : public QObject {
   void updateAfterASave_data();
   void updateAfterASave();
   void updatesInARowMatchAFreshListing();
+  void modelShowsTheListAndTellsItsChanges();
 };
 
 // A listed file keeps its folder once for the whole list and its own name;
@@ -246,5 +250,50 @@ void TestListingTest::updatesInARowMatchAFreshListing() {
   }
 }
 
-QTEST_GUILESS_MAIN(TestListingTest)
+// The model a view shows the list through: a row per file with the text
+// the program makes of its name, a hint for a row too wide for the list,
+// and the one row a save adds or a deletion removes told to the view.
+void TestListingTest::modelShowsTheListAndTellsItsChanges() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const fs::path folder = FolderPath(dir);
+  const std::string longName = "Veľmi dlhý názov testu zo zemepisu Slovenska.v2.test";
+  for (const std::string& name : {std::string("b.test"), std::string("dom.test"), longName}) Touch(folder / name);
+  shell::TestListModel model([](const QString& name) { return name.left(name.indexOf(QLatin1Char('.'))); });
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+  model.SetFiles(shell::ListTestFiles(dir.path()));
+  QCOMPARE(model.rowCount(), 3);
+  const auto text = [&](int row, int role = Qt::DisplayRole) { return model.data(model.index(row), role); };
+  QCOMPARE(text(0).toString(), QStringLiteral("b"));
+  QCOMPARE(text(1).toString(), QStringLiteral("dom"));
+  QCOMPARE(text(2).toString(), QStringLiteral("Veľmi dlhý názov testu zo zemepisu Slovenska"));
+
+  // Hints only once a room is set, and only for a row wider than it.
+  QVERIFY(!text(2, Qt::ToolTipRole).isValid());
+  const QFont font;
+  model.SetHintRoom(font, QFontMetrics(font).horizontalAdvance(QStringLiteral("dom")) + 1);
+  QVERIFY(!text(0, Qt::ToolTipRole).isValid());
+  QVERIFY(!text(1, Qt::ToolTipRole).isValid());
+  QCOMPARE(text(2, Qt::ToolTipRole).toString(), text(2).toString());
+
+  QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+  QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+  Touch(folder / "cesta.test");
+  QCOMPARE(int(model.Update(dir.path(), QStringLiteral("cesta.test")).kind), int(shell::ListChange::Kind::Inserted));
+  QCOMPARE(inserted.size(), 1);
+  QCOMPARE(inserted.at(0).at(1).toInt(), 1);
+  QCOMPARE(inserted.at(0).at(2).toInt(), 1);
+  QCOMPARE(text(1).toString(), QStringLiteral("cesta"));
+  // Saved again: nothing to tell.
+  QCOMPARE(int(model.Update(dir.path(), QStringLiteral("cesta.test")).kind), int(shell::ListChange::Kind::Kept));
+  fs::remove(folder / "b.test");
+  QCOMPARE(int(model.Update(dir.path(), QStringLiteral("b.test")).kind), int(shell::ListChange::Kind::Removed));
+  QCOMPARE(removed.size(), 1);
+  QCOMPARE(removed.at(0).at(1).toInt(), 0);
+  QCOMPARE(inserted.size(), 1);
+  QCOMPARE(model.Files(), shell::ListTestFiles(dir.path()));
+  QCOMPARE(model.rowCount(), 3);
+}
+
+QTEST_MAIN(TestListingTest)
 #include "test_listing_test.moc"
