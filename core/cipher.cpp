@@ -133,13 +133,12 @@ std::string Transform(std::string_view text) {
     if (size - pos > 8 && draws.Available() >= 8 && utf8::ShortCharBlock(from + pos, starts, spill)) {
       const unsigned char* block = from + pos;
       const std::uint8_t* drawn = draws.Peek();
-      for (; starts != 0; starts &= starts - 1) {
-        const unsigned char* at = block + std::countr_zero(starts);
-        std::uint16_t pair;
-        std::memcpy(&pair, at, 2);
+      std::uint64_t left = starts;
+      for (; left != 0; left &= left - 1) {
+        const unsigned char* at = block + std::countr_zero(left);
         const unsigned p = positionsByKey[Alphabet::KeyOf(at[0], at[1])];
         if (p == 0) [[unlikely]] {
-          std::memcpy(to, &pair, 2);
+          std::memcpy(to, at, 2);
           to += 1 + (at[0] >> 7);
           continue;
         }
