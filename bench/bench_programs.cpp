@@ -138,8 +138,11 @@ const fs::path& EmptyFolder() { return Folder(0); }
 
 // ---- Listing -----------------------------------------------------------------
 
+// Each listing is run once before it is timed: the collator is made once
+// per program, and the folder's entries are then in the kernel's caches.
 void ListingShell(benchmark::State& state, int count) {
   const QString folder = FolderText(count);
+  benchmark::DoNotOptimize(shell::ListTestFiles(folder));
   for (auto _ : state) benchmark::DoNotOptimize(shell::ListTestFiles(folder));
   state.counters["files"] = count;
 }
@@ -147,20 +150,23 @@ void ListingShell(benchmark::State& state, int count) {
 // The floor: the folder listed with std::filesystem (visible plain files
 // whose names end in ".test" in any letter case) and the names sorted as
 // bytes.
+std::vector<std::string> FloorListing(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    std::string name = entry.path().filename().string();
+    if (name.size() < 5 || name.front() == '.') continue;
+    std::string ext = name.substr(name.size() - 5);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".test" && entry.is_regular_file()) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 void ListingFloor(benchmark::State& state, int count) {
   const fs::path& folder = Folder(count);
-  for (auto _ : state) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-      std::string name = entry.path().filename().string();
-      if (name.size() < 5 || name.front() == '.') continue;
-      std::string ext = name.substr(name.size() - 5);
-      for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (ext == ".test" && entry.is_regular_file()) names.push_back(std::move(name));
-    }
-    std::sort(names.begin(), names.end());
-    benchmark::DoNotOptimize(names);
-  }
+  benchmark::DoNotOptimize(FloorListing(folder));
+  for (auto _ : state) benchmark::DoNotOptimize(FloorListing(folder));
   state.counters["files"] = count;
 }
 
