@@ -15,6 +15,26 @@ inline std::uint32_t Twist(std::uint32_t current, std::uint32_t next, std::uint3
   return shifted ^ (y >> 1) ^ ((0U - (y & 1U)) & kMatrix);
 }
 
+constexpr std::size_t kStateSize = Generator::kStateSize;
+
+// The renewal and the scaling run as free functions, each compiled twice,
+// for AVX2 and for the processor's baseline, the one chosen when the program
+// starts; both give the very same words.
+__attribute__((target_clones("avx2", "default"))) void Renew(std::uint32_t* s) {
+  // Words that mix in a word not yet renewed, then those that mix in one
+  // already renewed, then the last word, which wraps round to the first.
+  for (std::size_t i = 0; i < kStateSize - kShift; ++i) s[i] = Twist(s[i], s[i + 1], s[i + kShift]);
+  for (std::size_t i = kStateSize - kShift; i < kStateSize - 1; ++i)
+    s[i] = Twist(s[i], s[i + 1], s[i + kShift - kStateSize]);
+  s[kStateSize - 1] = Twist(s[kStateSize - 1], s[0], s[kShift - 1]);
+}
+
+__attribute__((target_clones("avx2", "default"))) void ScaleWords(const std::uint32_t* s, std::uint8_t* out,
+                                                                   std::size_t from, std::size_t to, std::uint32_t n) {
+  for (std::size_t i = from; i < to; ++i)
+    out[i] = static_cast<std::uint8_t>(Generator::Scale(Generator::Temper(s[i]), n));
+}
+
 }  // namespace
 
 void Generator::Seed(std::uint32_t seed) {
@@ -25,22 +45,14 @@ void Generator::Seed(std::uint32_t seed) {
   scaledBelow_ = 0;
 }
 
-__attribute__((target_clones("avx2", "default"))) void Generator::Regenerate() {
-  std::uint32_t* s = state_.data();
-  // Words that mix in a word not yet renewed, then those that mix in one
-  // already renewed, then the last word, which wraps round to the first.
-  for (std::size_t i = 0; i < kStateSize - kShift; ++i) s[i] = Twist(s[i], s[i + 1], s[i + kShift]);
-  for (std::size_t i = kStateSize - kShift; i < kStateSize - 1; ++i)
-    s[i] = Twist(s[i], s[i + 1], s[i + kShift - kStateSize]);
-  s[kStateSize - 1] = Twist(s[kStateSize - 1], s[0], s[kShift - 1]);
+void Generator::Regenerate() {
+  Renew(state_.data());
   index_ = 0;
   scaledBelow_ = 0;
 }
 
-__attribute__((target_clones("avx2", "default"))) void Generator::ScaleBlock(std::size_t from, std::size_t to, std::uint32_t n) {
-  const std::uint32_t* s = state_.data();
-  std::uint8_t* out = scaled_.data();
-  for (std::size_t i = from; i < to; ++i) out[i] = static_cast<std::uint8_t>(Scale(Temper(s[i]), n));
+void Generator::ScaleBlock(std::size_t from, std::size_t to, std::uint32_t n) {
+  ScaleWords(state_.data(), scaled_.data(), from, to, n);
 }
 
 void Generator::RegenerateScaled(std::uint32_t n) {

@@ -27,6 +27,21 @@ class Generator {
   // A whole number from 0 to n - 1: the upper 32 bits of next output * n.
   std::uint32_t DrawBelow(std::uint32_t n) { return Scale(Next(), n); }
 
+  static constexpr std::size_t kStateSize = 624;
+
+  // The tempering that makes an output of a state word, and the draw below n
+  // taken from an output.
+  static std::uint32_t Temper(std::uint32_t y) {
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9d2c5680U;
+    y ^= (y << 15) & 0xefc60000U;
+    return y ^ (y >> 18);
+  }
+
+  static std::uint32_t Scale(std::uint32_t output, std::uint32_t n) {
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(output) * n) >> 32);
+  }
+
   // The draws below one fixed n (at most 256) of a tight loop, such as the
   // cipher's one draw per character. Each state word's draw is scaled once,
   // in a loop over the whole block that the compiler vectorises, into a
@@ -65,7 +80,6 @@ class Generator {
   };
 
  private:
-  static constexpr std::size_t kStateSize = 624;
   static constexpr std::uint32_t kDefaultSeed = 5489;
 
   // Computes the next 624 state words (the "twist") and starts on them.
@@ -75,17 +89,6 @@ class Generator {
   // scaled_, holding the draws below n from state word `from` on.
   const std::uint8_t* ScaledFrom(std::size_t from, std::uint32_t n);
   void ScaleBlock(std::size_t from, std::size_t to, std::uint32_t n);
-
-  static std::uint32_t Temper(std::uint32_t y) {
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9d2c5680U;
-    y ^= (y << 15) & 0xefc60000U;
-    return y ^ (y >> 18);
-  }
-
-  static std::uint32_t Scale(std::uint32_t output, std::uint32_t n) {
-    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(output) * n) >> 32);
-  }
 
   std::array<std::uint32_t, kStateSize> state_{};
   std::size_t index_ = kStateSize;
