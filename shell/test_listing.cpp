@@ -35,9 +35,6 @@ bool HasTestExtension(std::string_view name) {
 // and ending in ".test".
 bool IsTestName(std::string_view name) { return !name.empty() && name.front() != '.' && HasTestExtension(name); }
 
-// Whether the folder entry is a plain file. A symbolic link counts as the
-// file it leads to, and one that leads nowhere is not listed; where the
-// folder does not tell the kind, the file is asked.
 // The path of the file `name` in the folder `where`, as the folder's
 // listing gives it (the folder / the name), with no more room than it needs.
 std::filesystem::path FilePath(const std::filesystem::path& where, std::string_view name) {
@@ -56,6 +53,9 @@ QString ShownName(std::string_view name) {
   return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// Whether the folder entry is a plain file. A symbolic link counts as the
+// file it leads to, and one that leads nowhere is not listed; where the
+// folder does not tell the kind, the file is asked.
 bool IsPlainFile(unsigned char kind, const ListedPath& path) {
   if (kind == DT_REG) return true;
   if (kind != DT_LNK && kind != DT_UNKNOWN) return false;
