@@ -4,12 +4,14 @@
 //   bench_core [Google Benchmark flags]
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <random>
 #include <string>
@@ -151,13 +153,60 @@ void Loading(benchmark::State& state, int scale) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
 }
 
-// The baseline: reading the same file and checking that it is valid UTF-8.
-void LoadingReadAndValidate(benchmark::State& state, int scale) {
+// ---- The floor of loading, written here without any of the project's code --
+
+// A strict UTF-8 check written the plain way, one character at a time: the
+// lead byte gives the length, the second byte's range excludes overlong
+// forms, surrogates and code points above U+10FFFF, the others must be
+// continuation bytes.
+bool StrictUtf8(const unsigned char* bytes, std::size_t size) {
+  std::size_t i = 0;
+  while (i < size) {
+    const unsigned char lead = bytes[i];
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (size - i < length || bytes[i + 1] < low || bytes[i + 1] > high) return false;
+    for (std::size_t k = 2; k < length; ++k)
+      if ((bytes[i + k] & 0xC0) != 0x80) return false;
+    i += length;
+  }
+  return true;
+}
+
+// The file read whole with open, fstat, read and close into a buffer of its
+// size, then checked with StrictUtf8.
+void LoadingFloor(benchmark::State& state, int scale) {
   const fs::path& path = Files().File(scale);
   for (auto _ : state) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!core::utf8::IsValid(bytes)) std::abort();
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (descriptor < 0 || ::fstat(descriptor, &info) != 0) std::abort();
+    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+      const ssize_t count = ::read(descriptor, bytes.data() + got, bytes.size() - got);
+      if (count <= 0) std::abort();
+      got += static_cast<std::size_t>(count);
+    }
+    ::close(descriptor);
+    if (!StrictUtf8(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) std::abort();
     benchmark::DoNotOptimize(bytes);
   }
   state.counters["bytes"] = static_cast<double>(fs::file_size(path));
@@ -176,7 +225,8 @@ int main(int argc, char** argv) {
     const std::string suffix = " x" + std::to_string(scale);
     benchmark::RegisterBenchmark(("Loading/file to document" + suffix).c_str(), Loading, scale)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("Loading/read and validate UTF-8" + suffix).c_str(), LoadingReadAndValidate, scale)
+    benchmark::RegisterBenchmark(("Loading/floor: read(2) and a strict UTF-8 check" + suffix).c_str(), LoadingFloor,
+                                 scale)
         ->Unit(benchmark::kMicrosecond);
   }
 
@@ -189,12 +239,12 @@ int main(int argc, char** argv) {
       {"Cipher: enciphering per character / one mt19937 draw", "Cipher/encipher", "Cipher/floor: mt19937 draws", 2, true},
       {"Cipher: deciphering per character / one mt19937 draw", "Cipher/decipher", "Cipher/floor: mt19937 draws", 2, true},
       {"Keys: HashKey of a maximal test / summing its bytes", "Keys/HashKey", "Keys/byte sum", 0, true},
-      {"Loading: maximal file to document / reading it and validating UTF-8", "Loading/file to document x1",
-       "Loading/read and validate UTF-8 x1", 3, true},
-      {"Loading x10: file to document / reading and validating", "Loading/file to document x10",
-       "Loading/read and validate UTF-8 x10", 3, true},
-      {"Loading x100: file to document / reading and validating", "Loading/file to document x100",
-       "Loading/read and validate UTF-8 x100", 3, true},
+      {"Loading: maximal file to document / read(2) and a strict UTF-8 check", "Loading/file to document x1",
+       "Loading/floor: read(2) and a strict UTF-8 check x1", 2, true},
+      {"Loading x10: file to document / read(2) and a strict UTF-8 check", "Loading/file to document x10",
+       "Loading/floor: read(2) and a strict UTF-8 check x10", 2, true},
+      {"Loading x100: file to document / read(2) and a strict UTF-8 check", "Loading/file to document x100",
+       "Loading/floor: read(2) and a strict UTF-8 check x100", 2, true},
   });
 
   // Growth: the time of 10x and 100x the file against the time of 1x.

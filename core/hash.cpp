@@ -19,6 +19,34 @@ long double HashWeight(std::size_t position) {
   return static_cast<long double>(numerator) * kScale;
 }
 
+namespace {
+
+// The sums of a block are taken over pieces of a fixed length by a loop the
+// compiler vectorises.
+constexpr std::size_t kPiece = 128;
+
+// Adds the bytes of one piece and their products with the mixed part of
+// their weights (`mixed` for the first byte, each next one kWeightMultiplier
+// more, modulo 2^32). The mixed part is split into 16-bit halves so that
+// every product and every sum of a piece fits 32 bits (128 * 255 * 65535 <
+// 2^32), which lets the vectorised loop work on eight bytes at once. Whole
+// numbers throughout, so the order of the additions does not matter.
+__attribute__((target_clones("avx2", "default"))) void AddPiece(const unsigned char* bytes, std::uint32_t mixed,
+                                                                 std::uint64_t& byte_sum, std::uint64_t& mixed_sum) {
+  std::uint32_t bytes_added = 0, low_added = 0, high_added = 0;
+  for (std::uint32_t k = 0; k < kPiece; ++k) {
+    const std::uint32_t weight = mixed + k * ff::kWeightMultiplier;
+    const std::uint32_t byte = bytes[k];
+    bytes_added += byte;
+    low_added += byte * (weight & 0xFFFFU);
+    high_added += byte * (weight >> 16);
+  }
+  byte_sum += bytes_added;
+  mixed_sum += low_added + (static_cast<std::uint64_t>(high_added) << 16);
+}
+
+}  // namespace
+
 long double WeightedByteSum(std::string_view text, std::size_t offset, long double start) {
   // Every product of a byte and a weight is a whole number of 2^-42 units.
   // While the sum stays below 2^64 units, a long double (64-bit mantissa)
@@ -39,10 +67,15 @@ long double WeightedByteSum(std::string_view text, std::size_t offset, long doub
       // weight numerator = 2^31 + (position * multiplier mod 2^32)
       std::uint64_t byte_sum = 0, mixed_sum = 0;
       auto mixed = static_cast<std::uint32_t>((offset + i + 1) * ff::kWeightMultiplier);
-      for (std::size_t j = i; j < end; ++j) {
-        const auto byte = static_cast<unsigned char>(text[j]);
-        byte_sum += byte;
-        mixed_sum += static_cast<std::uint64_t>(byte) * mixed;
+      const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+      std::size_t j = i;
+      for (; end - j >= kPiece; j += kPiece) {
+        AddPiece(bytes + j, mixed, byte_sum, mixed_sum);
+        mixed += static_cast<std::uint32_t>(kPiece) * ff::kWeightMultiplier;
+      }
+      for (; j < end; ++j) {
+        byte_sum += bytes[j];
+        mixed_sum += static_cast<std::uint64_t>(bytes[j]) * mixed;
         mixed += ff::kWeightMultiplier;
       }
       const std::uint64_t block = (byte_sum << ff::kWeightOffsetBits) + mixed_sum;

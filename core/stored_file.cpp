@@ -74,11 +74,16 @@ void TestCrypt(TestDocument& doc) {
   // 5-6. Everything after the block is padded and enciphered.
   HashSeed(content_key_line);
   for (std::size_t i = empty_index + 1; i < plain.size(); ++i) {
-    std::string line = plain[i];
-    const std::size_t chars = utf8::CharCount(line);
-    if (chars < static_cast<std::size_t>(file_format::kMinStoredLineLength))
-      line.append(static_cast<std::size_t>(file_format::kMinStoredLineLength) - chars, ' ');
-    stored.push_back(EncipherText(line));
+    constexpr auto kMinChars = static_cast<std::size_t>(file_format::kMinStoredLineLength);
+    const std::string& line = plain[i];
+    // A character takes at most four bytes, so only a short line can have
+    // fewer characters than the minimum.
+    const std::size_t chars = line.size() < 4 * kMinChars ? utf8::CharCount(line) : kMinChars;
+    if (chars < kMinChars) {
+      stored.push_back(EncipherText(line + std::string(kMinChars - chars, ' ')));
+    } else {
+      stored.push_back(EncipherText(line));
+    }
   }
 
   // 7. The file key over all stored lines.

@@ -62,6 +62,8 @@ void ReadAllSections(TestDocument& doc) {
 }
 
 std::string FoldLineBreaks(std::string_view text) {
+  // Most texts have no line break at all.
+  if (FindLineBreak(text) == std::string_view::npos) return std::string(text);
   // CR LF first, then any lone CR or LF, so that no line break can ever split
   // a record across lines of the file.
   std::string folded = ReplaceAll(text, kCrLf, "|");

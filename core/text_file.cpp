@@ -1,11 +1,12 @@
 #include "core/text_file.h"
 
+#include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <algorithm>
-#include <cstdio>
-#include <system_error>
 
 #include "core/text_utils.h"
 #include "core/utf8.h"
@@ -105,27 +106,40 @@ DecodedText DecodeText(std::string_view bytes) {
 
 namespace {
 
-// A file opened for reading through the C library, whose reads report
-// failure instead of throwing.
+// A plain file opened for reading, whose reads report failure instead of
+// throwing. It is read with the system's own calls straight into the
+// caller's buffer, sized from the file's size.
 class FileSource final : public ByteSource {
  public:
-  explicit FileSource(const std::filesystem::path& path) : file_(std::fopen(path.c_str(), "rb")) {}
+  explicit FileSource(const std::filesystem::path& path) {
+    // Only a plain file (or a link to one) is opened: opening a named pipe
+    // or a device could wait or do something.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor_ >= 0 && info.st_size > 0) size_ = static_cast<std::size_t>(info.st_size);
+  }
   ~FileSource() override {
-    if (file_ != nullptr) std::fclose(file_);
+    if (descriptor_ >= 0) ::close(descriptor_);
   }
   FileSource(const FileSource&) = delete;
   FileSource& operator=(const FileSource&) = delete;
 
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return descriptor_ >= 0; }
 
   std::optional<std::size_t> Read(char* buffer, std::size_t size) override {
-    const std::size_t count = std::fread(buffer, 1, size, file_);
-    if (count == 0 && std::ferror(file_)) return std::nullopt;
-    return count;
+    for (;;) {
+      const ssize_t count = ::read(descriptor_, buffer, size);
+      if (count >= 0) return static_cast<std::size_t>(count);
+      if (errno != EINTR) return std::nullopt;
+    }
   }
 
+  std::optional<std::size_t> SizeHint() const override { return size_; }
+
  private:
-  std::FILE* file_;
+  int descriptor_ = -1;
+  std::optional<std::size_t> size_;
 };
 
 }  // namespace
@@ -137,6 +151,10 @@ ReadBytes ReadAllBytes(ByteSource& source, std::size_t limit) {
   // longer one; the buffer grows as the bytes arrive, so a short file
   // never costs the limit's memory.
   const std::size_t wanted = limit < result.bytes.max_size() ? limit + 1 : limit;
+  // A source that knows its size gets a buffer one byte larger, which its
+  // last read then finds empty.
+  const std::optional<std::size_t> hint = source.SizeHint();
+  if (hint && *hint < wanted) result.bytes.resize(*hint + 1);
   while (size < wanted) {
     if (result.bytes.size() == size) result.bytes.resize(std::min(wanted, std::max<std::size_t>(size * 2, 16384)));
     const std::optional<std::size_t> count = source.Read(result.bytes.data() + size, result.bytes.size() - size);
@@ -150,8 +168,6 @@ ReadBytes ReadAllBytes(ByteSource& source, std::size_t limit) {
 }
 
 ReadBytes ReadFileBytes(const std::filesystem::path& path, std::size_t limit) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return {ReadStatus::Unreadable, {}};
   FileSource file(path);
   if (!file.IsOpen()) return {ReadStatus::Unreadable, {}};
   return ReadAllBytes(file, limit);
@@ -161,7 +177,12 @@ namespace {
 
 TextLines SplitRead(ReadBytes read) {
   if (read.status != ReadStatus::Ok) return {read.status, {}};
-  return {ReadStatus::Ok, SplitLines(DecodeText(read.bytes).text)};
+  // UTF-8 without a mark, as every file the editor writes, is split as read
+  // (the UCS-2 marks are not UTF-8).
+  const std::string_view bytes = read.bytes;
+  if (!StartsWith(bytes, "\xEF\xBB\xBF") && utf8::IsValid(bytes))
+    return {ReadStatus::Ok, SplitLines(bytes)};
+  return {ReadStatus::Ok, SplitLines(DecodeText(bytes).text)};
 }
 
 }  // namespace

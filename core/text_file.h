@@ -40,6 +40,10 @@ class ByteSource {
   // Reads at most `size` bytes into `buffer`: the number of bytes read, 0 at
   // the end, or nothing when the read failed.
   virtual std::optional<std::size_t> Read(char* buffer, std::size_t size) = 0;
+  // How many bytes the source expects to give, when it knows (a file knows
+  // its size). Only the first buffer is sized by it: a source that then
+  // gives more or fewer bytes is read the same.
+  virtual std::optional<std::size_t> SizeHint() const { return std::nullopt; }
 };
 
 // Bytes read whole, or why not. Nothing is kept unless the status is Ok.

@@ -1,33 +1,8 @@
 #include "core/utf8.h"
 
+#include <algorithm>
+
 namespace core::utf8 {
-
-Unit DecodeAt(std::string_view text, std::size_t pos) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char b0 = byte(pos);
-  if (b0 < 0x80) return {b0, false, 1};
-
-  std::size_t length = 0;
-  char32_t cp = 0;
-  char32_t min = 0;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    length = 2, cp = b0 & 0x1F, min = 0x80;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    length = 3, cp = b0 & 0x0F, min = 0x800;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    length = 4, cp = b0 & 0x07, min = 0x10000;
-  } else {
-    return {0, true, 1};
-  }
-  if (pos + length > text.size()) return {0, true, 1};
-  for (std::size_t k = 1; k < length; ++k) {
-    const unsigned char b = byte(pos + k);
-    if ((b & 0xC0) != 0x80) return {0, true, 1};
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {0, true, 1};
-  return {cp, false, length};
-}
 
 void Append(std::string& out, char32_t cp) {
   if (cp < 0x80) {
@@ -47,11 +22,55 @@ void Append(std::string& out, char32_t cp) {
   }
 }
 
+namespace {
+
+constexpr std::size_t kBlock = 64;
+
+// 1 unless `byte`, after `previous`, can be part of a text of ASCII
+// characters and two-byte sequences: a continuation byte exactly after a
+// lead byte C2..DF, and no lead of a longer sequence or overlong lead C0, C1.
+inline unsigned char ShortCharFault(unsigned char previous, unsigned char byte) {
+  const bool lead = static_cast<unsigned char>(previous - 0xC2) <= 0xDF - 0xC2;
+  const bool continuation = (byte & 0xC0) == 0x80;
+  const bool other = (byte >= 0xE0) | ((byte & 0xFE) == 0xC0);
+  return static_cast<unsigned char>((lead != continuation) | other);
+}
+
+// Whether the kBlock bytes after `previous` (which is a byte already
+// checked) hold only ASCII characters and well-formed two-byte sequences. A
+// lead in the block's last byte is left to what comes after it. The loop has
+// a fixed count, no branch and carries nothing but the verdict, so the
+// compiler vectorises it.
+__attribute__((target_clones("avx2", "default"))) bool ShortCharsOnly(const unsigned char* previous) {
+  unsigned char fault = 0;
+  for (std::size_t i = 0; i < kBlock; ++i) fault |= ShortCharFault(previous[i], previous[i + 1]);
+  return fault == 0;
+}
+
+}  // namespace
+
 bool IsValid(std::string_view bytes) {
-  for (std::size_t pos = 0; pos < bytes.size();) {
-    const Unit unit = DecodeAt(bytes, pos);
-    if (unit.raw) return false;
-    pos += unit.length;
+  // A block at a time while the text holds only ASCII and two-byte
+  // characters; any other block, the first character and the end one
+  // character at a time.
+  const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t size = bytes.size();
+  std::size_t pos = 0;
+  while (pos < size) {
+    // A block is never the last: the byte after it settles a lead at its end.
+    if (pos > 0 && size - pos > kBlock && ShortCharsOnly(at + pos - 1)) {
+      pos += kBlock;
+      continue;
+    }
+    // Everything before ended with a whole character, but for a lead byte
+    // at the end of a block; the check goes on from that lead.
+    if (pos > 0 && at[pos - 1] - 0xC2U <= 0xDFU - 0xC2U) --pos;
+    const std::size_t end = std::min(size, pos + kBlock);
+    do {
+      const Unit unit = DecodeAt(bytes, pos);
+      if (unit.raw) return false;
+      pos += unit.length;
+    } while (pos < end);
   }
   return true;
 }

@@ -1,12 +1,21 @@
 #include "shell/test_listing.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <QCollator>
+#include <QFontMetrics>
 #include <QLocale>
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
-#include <system_error>
+#include <vector>
 
 #include "shell/core_bridge.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace shell {
 
@@ -22,40 +31,234 @@ bool HasTestExtension(std::string_view name) {
   });
 }
 
+// Whether a name is listed at all: visible (hidden files start with a dot)
+// and ending in ".test".
+bool IsTestName(std::string_view name) { return !name.empty() && name.front() != '.' && HasTestExtension(name); }
+
+// The path of the file `name` in the folder `where`, as the folder's
+// listing gives it (the folder / the name), with no more room than it needs.
+std::filesystem::path FilePath(const std::filesystem::path& where, std::string_view name) {
+  const std::string& folder = where.native();
+  const bool separator = !folder.empty() && folder.back() != '/';
+  std::string path;
+  path.reserve(folder.size() + (separator ? 1 : 0) + name.size());
+  path.append(folder);
+  if (separator) path.push_back('/');
+  path.append(name);
+  return std::filesystem::path(std::move(path));
+}
+
+// What the user sees of a file name's bytes: PathText of the name.
+QString ShownName(std::string_view name) {
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// Whether the folder entry is a plain file. A symbolic link counts as the
+// file it leads to, and one that leads nowhere is not listed; where the
+// folder does not tell the kind, the file is asked.
+bool IsPlainFile(unsigned char kind, const ListedPath& path) {
+  if (kind == DT_REG) return true;
+  if (kind != DT_LNK && kind != DT_UNKNOWN) return false;
+  struct stat info {};
+  return ::stat(path.Path().c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The order of the list: Slovak alphabetical order with numbers by their
+// value. The collator is made once; making one loads the language's rules.
+const QCollator& SlovakCollator() {
+  static const QCollator collator = [] {
+    QCollator made{QLocale(QLocale::Slovak, QLocale::Slovakia)};
+    made.setNumericMode(true);
+    return made;
+  }();
+  return collator;
+}
+
+// Names equal to the collator keep a fixed order: by the shown name, then by
+// the bytes (two names may show alike when neither is UTF-8).
+bool TieBefore(const TestFile& a, const TestFile& b) {
+  if (a.name != b.name) return a.name < b.name;
+  return a.path < b.path;
+}
+
+bool ListedBefore(const TestFile& a, const TestFile& b) {
+  const int order = SlovakCollator().compare(a.name, b.name);
+  if (order != 0) return order < 0;
+  return TieBefore(a, b);
+}
+
+// Gives the heap that the listing's temporaries held back to the system. A
+// folder of many files leaves megabytes of freed sort keys behind, which
+// the allocator would otherwise keep for the life of the program.
+void ReleaseFreedMemory() {
+#if defined(__GLIBC__)
+  ::malloc_trim(0);
+#endif
+}
+
 }  // namespace
+
+std::filesystem::path ListedPath::Path() const {
+  return folder_ != nullptr ? FilePath(*folder_, name_) : std::filesystem::path(name_);
+}
 
 QList<TestFile> ListTestFiles(const QString& folder) {
   if (folder.isEmpty()) return {};
-  QList<TestFile> files;
-  std::error_code error;
-  std::filesystem::directory_iterator entries(ToPath(folder), error);
-  if (error) return {};
-  for (const std::filesystem::directory_entry& entry : entries) {
-    const std::filesystem::path name = entry.path().filename();
-    const std::string_view bytes = name.native();
-    // Hidden files start with a dot; a symbolic link counts as its target,
-    // and one that leads nowhere is not listed.
-    if (bytes.empty() || bytes.front() == '.' || !HasTestExtension(bytes)) continue;
-    std::error_code kind;
-    if (!entry.is_regular_file(kind)) continue;
-    files.append({PathText(name), entry.path()});
+  const auto where = std::make_shared<const std::filesystem::path>(ToPath(folder));
+  DIR* entries = ::opendir(where->c_str());
+  if (entries == nullptr) return {};
+  std::vector<TestFile> found;
+  // A read that fails part way ends the listing with what was found.
+  while (const dirent* entry = ::readdir(entries)) {
+    const std::string_view bytes = entry->d_name;
+    if (!IsTestName(bytes)) continue;
+    ListedPath path(where, std::string(bytes));
+    if (!IsPlainFile(entry->d_type, path)) continue;
+    found.push_back({ShownName(bytes), std::move(path)});
   }
+  ::closedir(entries);
 
-  QCollator collator{QLocale(QLocale::Slovak, QLocale::Slovakia)};
-  collator.setNumericMode(true);
-  std::sort(files.begin(), files.end(), [&](const TestFile& a, const TestFile& b) {
-    const int order = collator.compare(a.name, b.name);
-    if (order != 0) return order < 0;
-    // Equal to the collator: keep a fixed order, by the shown name, then by
-    // the bytes (two names may show alike when neither is UTF-8).
-    if (a.name != b.name) return a.name < b.name;
-    return a.path < b.path;
-  });
+  // Sorted by the collator's sort keys: each name is weighed once, and two
+  // keys compare as bytes, in the very order the collator compares the names.
+  QList<TestFile> files;
+  files.reserve(static_cast<qsizetype>(found.size()));
+  if (found.size() < 2) {
+    for (TestFile& file : found) files.append(std::move(file));
+    return files;
+  }
+  {
+    // Each key travels with its file's place in `found`, so that a
+    // comparison reaches the key without looking it up elsewhere. A merge
+    // sort: it compares less often than a quicksort, and every comparison
+    // of sort keys reaches into memory far apart. (No two files compare
+    // equal, so it gives the one order there is.)
+    struct Keyed {
+      QCollatorSortKey key;
+      std::uint32_t at;
+    };
+    const QCollator& collator = SlovakCollator();
+    std::vector<Keyed> keyed;
+    keyed.reserve(found.size());
+    for (std::uint32_t at = 0; at < found.size(); ++at) keyed.push_back({collator.sortKey(found[at].name), at});
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+      const int byKey = a.key.compare(b.key);
+      if (byKey != 0) return byKey < 0;
+      return TieBefore(found[a.at], found[b.at]);
+    });
+    for (const Keyed& entry : keyed) files.append(std::move(found[entry.at]));
+  }
+  found = {};
+  ReleaseFreedMemory();
   return files;
 }
 
 std::filesystem::path TestFilePath(const QString& folder, const QString& name) {
   return ToPath(folder) / ToPath(name);
+}
+
+namespace {
+
+// What a save or a deletion of the file `name` changes in `files`, worked
+// out without changing it: the change, and for an insertion the new entry.
+struct PlannedChange {
+  ListChange change{ListChange::Kind::None, -1};
+  TestFile file;
+};
+
+PlannedChange PlanUpdate(const QList<TestFile>& files, const QString& folder, const QString& name) {
+  // A name with a folder in it is no file of this folder.
+  const std::filesystem::path own = ToPath(name);
+  const std::string_view bytes = own.native();
+  if (folder.isEmpty() || bytes.find('/') != std::string_view::npos) return {};
+  // The new entry shares the folder of the others.
+  std::shared_ptr<const std::filesystem::path> where;
+  if (!files.isEmpty() && files.front().path.Folder() != nullptr && *files.front().path.Folder() == ToPath(folder))
+    where = files.front().path.Folder();
+  else
+    where = std::make_shared<const std::filesystem::path>(ToPath(folder));
+  TestFile file{ShownName(bytes), ListedPath(std::move(where), std::string(bytes))};
+
+  // The entries that show this name stand together; the file is one of them
+  // if the list holds it (found by its bytes: two files may show alike).
+  const auto first = std::lower_bound(files.cbegin(), files.cend(), file, [](const TestFile& a, const TestFile& b) {
+    const int order = SlovakCollator().compare(a.name, b.name);
+    return order != 0 ? order < 0 : a.name < b.name;
+  });
+  auto held = first;
+  while (held != files.cend() && held->name == file.name && held->path.FileName() != file.path.FileName()) ++held;
+  if (held != files.cend() && held->name != file.name) held = files.cend();
+
+  struct stat info {};
+  const bool listed = IsTestName(bytes) && ::stat(file.path.Path().c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  if (held != files.cend()) {
+    const qsizetype at = held - files.cbegin();
+    return {{listed ? ListChange::Kind::Kept : ListChange::Kind::Removed, at}, {}};
+  }
+  if (!listed) return {};
+  const qsizetype at = std::lower_bound(first, files.cend(), file, ListedBefore) - files.cbegin();
+  return {{ListChange::Kind::Inserted, at}, std::move(file)};
+}
+
+void Apply(QList<TestFile>& files, PlannedChange& planned) {
+  if (planned.change.kind == ListChange::Kind::Inserted) files.insert(planned.change.index, std::move(planned.file));
+  if (planned.change.kind == ListChange::Kind::Removed) files.removeAt(planned.change.index);
+}
+
+}  // namespace
+
+ListChange UpdateTestFile(QList<TestFile>& files, const QString& folder, const QString& name) {
+  PlannedChange planned = PlanUpdate(files, folder, name);
+  Apply(files, planned);
+  return planned.change;
+}
+
+TestListModel::TestListModel(ShownText shown, QObject* parent) : QAbstractListModel(parent), shown_(shown) {}
+
+void TestListModel::SetFiles(QList<TestFile> files) {
+  beginResetModel();
+  files_ = std::move(files);
+  endResetModel();
+}
+
+ListChange TestListModel::Update(const QString& folder, const QString& name) {
+  // The view is told of the row before and after the list changes.
+  PlannedChange planned = PlanUpdate(files_, folder, name);
+  const int row = static_cast<int>(planned.change.index);
+  switch (planned.change.kind) {
+    case ListChange::Kind::Inserted:
+      beginInsertRows(QModelIndex(), row, row);
+      Apply(files_, planned);
+      endInsertRows();
+      break;
+    case ListChange::Kind::Removed:
+      beginRemoveRows(QModelIndex(), row, row);
+      Apply(files_, planned);
+      endRemoveRows();
+      break;
+    case ListChange::Kind::Kept:
+    case ListChange::Kind::None:
+      break;
+  }
+  return planned.change;
+}
+
+void TestListModel::SetHintRoom(const QFont& font, int room) {
+  hintFont_ = font;
+  hintRoom_ = room;
+}
+
+int TestListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(files_.size());
+}
+
+QVariant TestListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= files_.size()) return {};
+  if (role == Qt::DisplayRole) return shown_(files_.at(index.row()).name);
+  if (role == Qt::ToolTipRole && hintRoom_ >= 0) {
+    const QString text = shown_(files_.at(index.row()).name);
+    if (QFontMetrics(hintFont_).horizontalAdvance(text) > hintRoom_) return text;
+  }
+  return {};
 }
 
 }  // namespace shell

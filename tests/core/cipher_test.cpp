@@ -93,8 +93,7 @@ TEST(Cipher, EveryPositionAndShiftIsReversible) {
 // The cipher written plainly, character by character, with std::mt19937:
 // every alphabet character moves by one draw (1..n, upper half of output * n)
 // forwards or backwards round the alphabet; everything else stays.
-std::string ReferenceTransform(std::uint32_t seed, std::string_view text, bool encipher) {
-  std::mt19937 engine(seed);
+std::string ReferenceTransform(std::mt19937& engine, std::string_view text, bool encipher) {
   const int n = ff::kCipherAlphabetLength;
   std::string out;
   for (std::size_t pos = 0; pos < text.size();) {
@@ -132,8 +131,39 @@ TEST(Cipher, GivesTheTextOfThePlainCharacterByCharacterCipher) {
     if (round % 7 == 0 && !text.empty()) text.pop_back();  // may cut a sequence short
     const std::uint32_t seed = random();
     SCOPED_TRACE(testing::Message() << "round " << round << ", seed " << seed);
-    ASSERT_EQ(Encipher(seed, text), ReferenceTransform(seed, text, true));
-    ASSERT_EQ(Decipher(seed, text), ReferenceTransform(seed, text, false));
+    std::mt19937 forwards(seed), backwards(seed);
+    ASSERT_EQ(Encipher(seed, text), ReferenceTransform(forwards, text, true));
+    ASSERT_EQ(Decipher(seed, text), ReferenceTransform(backwards, text, false));
+  }
+}
+
+// Long texts go through the cipher in blocks of eight bytes and take their
+// draws from a table renewed every 624 draws. Lines of a whole test are
+// enciphered one after another with one seeding, with other draws in
+// between: each must come out as the plain cipher gives it, and the
+// generator must stand where that many draws leave it.
+TEST(Cipher, LongLinesInARowMatchThePlainCipherAndLeaveTheGeneratorInStep) {
+  const std::vector<std::string> pieces = {
+      "a", "Z", " ", "7", "\t", "á", "ž", "Ô", "Ľ", "ĺ", "{", "}", "Ж", "€", "😀", "\x80", "\xFF", "\xC3", "\xC0\xAF"};
+  std::mt19937 random(4242);
+  for (int round = 0; round < 12; ++round) {
+    const std::uint32_t seed = random();
+    SCOPED_TRACE(testing::Message() << "round " << round << ", seed " << seed);
+    std::mt19937 reference(seed);
+    SharedGenerator().Seed(seed);
+    for (int line = 0; line < 6; ++line) {
+      std::string text;
+      // Mostly alphabet letters; some rounds with everything mixed in.
+      const std::size_t kinds = round % 3 == 0 ? pieces.size() : 9;
+      const std::size_t count = random() % 3000;
+      for (std::size_t i = 0; i < count; ++i) text += pieces[random() % kinds];
+      const bool encipher = (round + line) % 2 == 0;
+      const std::string expected = ReferenceTransform(reference, text, encipher);
+      ASSERT_EQ(encipher ? EncipherText(text) : DecipherText(text), expected) << "line " << line;
+      // A few draws of other code between the lines.
+      for (std::uint32_t i = random() % 3; i > 0; --i) ASSERT_EQ(SharedGenerator().Next(), reference());
+    }
+    ASSERT_EQ(SharedGenerator().Next(), reference());
   }
 }
 

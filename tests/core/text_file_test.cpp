@@ -154,6 +154,36 @@ TEST(ReadAllBytes, ReadsEveryPieceOrFailsWhole) {
   }
 }
 
+// A source that says how many bytes it has: the first buffer is sized by
+// that, and whatever the source then really gives is read all the same.
+class HintedSource final : public ByteSource {
+ public:
+  HintedSource(std::string bytes, std::size_t hint) : source_(std::move(bytes), 3000), hint_(hint) {}
+  std::optional<std::size_t> Read(char* buffer, std::size_t size) override { return source_.Read(buffer, size); }
+  std::optional<std::size_t> SizeHint() const override { return hint_; }
+  std::size_t at() const { return source_.at(); }
+
+ private:
+  PieceSource source_;
+  std::size_t hint_;
+};
+
+TEST(ReadAllBytes, ASizeHintOnlySizesTheFirstBuffer) {
+  const std::size_t limit = 100000;
+  const std::string text = "riadok\r\n" + std::string(50000, 'x');
+  for (const std::size_t hint : {std::size_t{0}, std::size_t{1}, text.size() - 1, text.size(), text.size() + 1,
+                                 limit - 1, limit, limit + 1, std::size_t{1} << 40}) {
+    HintedSource source(text, hint);
+    const ReadBytes read = ReadAllBytes(source, limit);
+    EXPECT_EQ(read.status, ReadStatus::Ok) << hint;
+    EXPECT_EQ(read.bytes, text) << hint;
+  }
+  // A source that gives more than it said is still refused past the limit.
+  HintedSource longer(std::string(3 * limit, 'a'), 10);
+  EXPECT_EQ(ReadAllBytes(longer, limit).status, ReadStatus::TooLarge);
+  EXPECT_EQ(longer.at(), limit + 1);
+}
+
 TEST(ReadAllBytes, StopsOneByteBeyondTheLimit) {
   const std::size_t limit = 1000;
   for (const std::size_t size : {std::size_t{0}, limit - 1, limit}) {
