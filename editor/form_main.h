@@ -128,6 +128,7 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   shell::Answer AskYesNo(const QString& title, const QString& question);
 
   // Saving: the file of the test, its plain layout, and the write.
+  QString TestFileName() const;  // in the tests folder
   QString TestFilePath() const;
   void BuildTestText();
   // The test as the pages hold it (the question on screen as last saved).

@@ -55,16 +55,19 @@ void TFormMain::mmFileSaveClick() {
   if (!WriteTestFile(path)) return;
 
   Modified = false;
-  testList_->ListFolder();
-  ShowTestList();
+  testList_->FileSaved(TestFileName());
   ShowPanel(Page(shell::kIntroPage));
   EnablePM(pmFileSave);
 }
 
-QString TFormMain::TestFilePath() const {
+QString TFormMain::TestFileName() const {
   QString name = info_->edtTestFile->text();
   if (name.isEmpty()) name = QString::fromLatin1(kNewTestFileName);
-  return QDir::toNativeSeparators(QDir(seams_.testsFolder).filePath(name + QStringLiteral(".test")));
+  return name + QStringLiteral(".test");
+}
+
+QString TFormMain::TestFilePath() const {
+  return QDir::toNativeSeparators(QDir(seams_.testsFolder).filePath(TestFileName()));
 }
 
 void TFormMain::BuildTestText() {

@@ -31,10 +31,23 @@ QString TestList::DisplayName(const QString& entry) {
 
 void TestList::ShowTestList() {
   tvTest_->clear();
-  for (const shell::TestFile& entry : flbTests) {
-    tvTest_->addTopLevelItem(new QTreeWidgetItem(QStringList{DisplayName(entry.name)}));
+  QList<QTreeWidgetItem*> items;
+  items.reserve(flbTests.size());
+  for (const shell::TestFile& entry : flbTests) items.append(new QTreeWidgetItem(QStringList{DisplayName(entry.name)}));
+  tvTest_->addTopLevelItems(items);
+  if (tvTest_->topLevelItemCount() > 0) tvTest_->setCurrentItem(tvTest_->topLevelItem(0));
+}
+
+void TestList::FileSaved(const QString& fileName) {
+  const shell::ListChange change = shell::UpdateTestFile(flbTests, folder_, fileName);
+  const int at = static_cast<int>(change.index);
+  if (change.kind == shell::ListChange::Kind::Inserted) {
+    tvTest_->insertTopLevelItem(at, new QTreeWidgetItem(QStringList{DisplayName(flbTests.at(at).name)}));
+  } else if (change.kind == shell::ListChange::Kind::Removed) {
+    delete tvTest_->takeTopLevelItem(at);
   }
   if (tvTest_->topLevelItemCount() > 0) tvTest_->setCurrentItem(tvTest_->topLevelItem(0));
+  tvTest_->scrollToTop();
 }
 
 void TestList::tvTestMouseEnter() {

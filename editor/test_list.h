@@ -25,6 +25,10 @@ class TestList : public QObject {
   void ListFolder();
   // Rebuilds the visible list from flbTests and selects its first item.
   void ShowTestList();
+  // After a save of `fileName` (a name in the tests folder): the list
+  // changes by that one entry instead of reading the folder again, and
+  // selects its first item as a new listing would.
+  void FileSaved(const QString& fileName);
   // From the first time the pointer enters the list on, it shows scroll bars
   // whenever its items do not fit.
   void tvTestMouseEnter();

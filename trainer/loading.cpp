@@ -30,10 +30,14 @@ void TFormMain::ShowTestList() {
   tvTest->clear();
   const QFontMetrics metrics(tvTest->font());
   const int room = tvTest->viewport()->width() - tvTest->indentation();
+  QList<QTreeWidgetItem*> items;
+  items.reserve(flbTests.size());
   for (const shell::TestFile& file : flbTests) {
-    auto* item = new QTreeWidgetItem(tvTest, {ListText(file.name)});
+    auto* item = new QTreeWidgetItem(QStringList{ListText(file.name)});
     if (metrics.horizontalAdvance(item->text(0)) > room) item->setToolTip(0, item->text(0));
+    items.append(item);
   }
+  tvTest->addTopLevelItems(items);
 }
 
 void TFormMain::tvTestChange() {

@@ -86,6 +86,7 @@ class EditorSavingTest : public QObject {
   void failedWriteKeepsEverything_data();
   void failedWriteKeepsEverything();
   void recordSeparatorsInTexts();
+  void saveAddsTheOneEntryInItsPlace();
   void closeAfterAFailedSaveAsksOnce_data();
   void closeAfterAFailedSaveAsksOnce();
 };
@@ -444,6 +445,26 @@ void EditorSavingTest::failedWriteKeepsEverything() {
   const QStringList saved = PlainLines(path);
   QCOMPARE(saved.value(blocked ? 6 : 7),
            blocked ? QStringLiteral("Name=Test") : QStringLiteral("Description=Pohoria a rieky a moria"));
+}
+
+void EditorSavingTest::saveAddsTheOneEntryInItsPlace() {
+  Fixture fx([](const QString& folder) {
+    WriteTest(folder, QStringLiteral("Anna.test"), MakeTest(1));
+    WriteTest(folder, QStringLiteral("Cyril.test"), MakeTest(1));
+  });
+  QVERIFY(fx.ready);
+  NamedNewTest(fx);
+  Retype(fx, "edtTestFile", QStringLiteral("Boris"));
+  Save(fx);
+  QCOMPARE(ListedTests(fx), (QStringList{"Anna", "Boris", "Cyril"}));
+  QCOMPARE(fx.Find<QTreeWidget>("tvTest")->currentItem()->text(0), QStringLiteral("Anna"));
+  // Saved again under its name, the test keeps its one entry.
+  Fill(fx, "edtTestDescription", QStringLiteral("opis"));
+  fx.dialogs.answers = {Answer::Yes};  // overwrite
+  Save(fx);
+  QCOMPARE(ListedTests(fx), (QStringList{"Anna", "Boris", "Cyril"}));
+  // The list is the folder's, as a new listing would show it.
+  QCOMPARE(ListedTests(fx).size(), QDir(fx.folder.path()).entryList({"*.test"}, QDir::Files).size());
 }
 
 void EditorSavingTest::closeAfterAFailedSaveAsksOnce_data() {
