@@ -46,18 +46,18 @@ QAction* AddSeparator(QMenu* menu, const QString& name) {
 
 namespace {
 
-void Connect(QAction* item, const MenuItem& spec) {
-  if (spec.command) QObject::connect(item, &QAction::triggered, item, [command = spec.command] { command(); });
-  if (spec.keep != nullptr) *spec.keep = item;
+void Connect(QAction* item, const MenuItem& row) {
+  if (row.command) QObject::connect(item, &QAction::triggered, item, [command = row.command] { command(); });
+  if (row.keep != nullptr) *row.keep = item;
 }
 
 }  // namespace
 
 void BuildMenus(QWidget* window, const QList<HiddenMenu>& mainMenus, QMenu* popup,
                 const QList<MenuItem>& popupItems) {
-  for (const HiddenMenu& spec : mainMenus) {
-    QMenu* menu = AddHiddenMenu(window, spec.name, spec.title);
-    for (const MenuItem& item : spec.items) {
+  for (const HiddenMenu& row : mainMenus) {
+    QMenu* menu = AddHiddenMenu(window, row.name, row.title);
+    for (const MenuItem& item : row.items) {
       Connect(item.caption.isEmpty() ? AddSeparator(menu, item.name)
                                      : AddMainMenuItem(window, menu, item.name, item.caption, item.keys),
               item);

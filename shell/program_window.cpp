@@ -38,8 +38,8 @@ void ProgramWindow::ShowPanel(PageFrame* page) {
   // tell a screen reader which page their keys act on now.
   const int number = page->Number();
   // A program's own page after the seven is told by its title.
-  const bool specified = number >= 0 && number < kPageCount;
-  const QString caption = specified ? pageCommands_[static_cast<std::size_t>(number)].mainCaption
+  const bool ofTheSeven = number >= 0 && number < kPageCount;
+  const QString caption = ofTheSeven ? pageCommands_[static_cast<std::size_t>(number)].mainCaption
                           : page->TitleLabel() != nullptr ? page->TitleLabel()->text()
                                                           : QString();
   QString speech = QStringLiteral("Stránka: ") + caption;
@@ -93,9 +93,9 @@ void ProgramWindow::SetTestList(QTreeWidget* list) {
   Keys().BindKeyUp(tvTest);
 }
 
-PageFrame* ProgramWindow::AddPage(const PageSpec& spec) {
-  auto* page = new PageFrame(spec.number, spec.name, pageLook_, pnlContent);
-  if (!spec.title.isEmpty()) page->AddTitleStrip(spec.title);
+PageFrame* ProgramWindow::AddPage(const PageSpec& row) {
+  auto* page = new PageFrame(row.number, row.name, pageLook_, pnlContent);
+  if (!row.title.isEmpty()) page->AddTitleStrip(row.title);
   const auto addLinks = [&](const QList<PageLink>& links, bool left) {
     for (const PageLink& link : links) {
       LinkLabel* label = left ? page->AddLeftLink(link.name, link.text) : page->AddRightLink(link.name, link.text);
@@ -103,9 +103,9 @@ PageFrame* ProgramWindow::AddPage(const PageSpec& spec) {
       if (link.keep != nullptr) *link.keep = label;
     }
   };
-  addLinks(spec.left, true);
-  addLinks(spec.right, false);
-  const auto number = static_cast<std::size_t>(spec.number);
+  addLinks(row.left, true);
+  addLinks(row.right, false);
+  const auto number = static_cast<std::size_t>(row.number);
   if (number >= pages_.size()) {
     pages_.resize(number + 1, nullptr);
     nextCommands_.resize(number + 1);
@@ -114,9 +114,9 @@ PageFrame* ProgramWindow::AddPage(const PageSpec& spec) {
   pages_[number] = page;
   PageFrame** const kept[kPageCount] = {nullptr, nullptr, nullptr, &pnlTestInfo, &pnlInstructions,
                                         &pnlQuestions, &pnlEvaluation};
-  if (spec.number < kPageCount && kept[spec.number] != nullptr) *kept[spec.number] = page;
-  nextCommands_[number] = spec.next;
-  previousCommands_[number] = spec.previous;
+  if (row.number < kPageCount && kept[row.number] != nullptr) *kept[row.number] = page;
+  nextCommands_[number] = row.next;
+  previousCommands_[number] = row.previous;
   pnlContent->AddPage(page);
   return page;
 }

@@ -136,7 +136,7 @@ class ProgramWindow : public FramelessWindow {
 
   // Builds a page of the table, with its title strip and links, and adds it
   // to the page area.
-  PageFrame* AddPage(const PageSpec& spec);
+  PageFrame* AddPage(const PageSpec& row);
   // The intro page's content; its home page link opens the home page.
   void BuildIntroContent(const IntroLook& look);
   // The licence and guide pages' read-only boxes and their texts.
