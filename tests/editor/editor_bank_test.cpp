@@ -24,16 +24,7 @@ const QByteArray kAiken =
     "A) Gerlachovský štít\nB) Kriváň\nC) Rysy\nD) Lomnický štít\n"
     "ANSWER: A\n";
 
-// Chooses a pop-up item with the mouse, as an author does.
-void ChooseFromMenu(Fixture& fx, const char* item) {
-  fx.Key(Qt::Key_F7);
-  auto* popup = fx.Find<QMenu>("pmMain");
-  QTRY_VERIFY(popup->isVisible());
-  QAction* action = fx.Find<QAction>(item);
-  QVERIFY2(action != nullptr && action->isEnabled(), item);
-  QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(action).center());
-  QTRY_VERIFY(!popup->isVisible());
-}
+using gui_test::ChooseFromMenu;
 
 QString Shown(const Fixture& fx, const char* box) { return fx.Find<QPlainTextEdit>(box)->toPlainText(); }
 

@@ -14,26 +14,9 @@ namespace {
 using namespace editor_test;
 using Kind = gui_test::ScriptedDialogs::Kind;
 
-// Chooses a pop-up item with the mouse, as an author does.
-void ChooseFromMenu(Fixture& fx, const char* item) {
-  fx.Key(Qt::Key_F7);
-  auto* popup = fx.Find<QMenu>("pmMain");
-  QTRY_VERIFY(popup->isVisible());
-  QAction* action = fx.Find<QAction>(item);
-  QVERIFY2(action != nullptr && action->isEnabled(), item);
-  QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(action).center());
-  QTRY_VERIFY(!popup->isVisible());
-}
+using gui_test::ChooseFromMenu;
 
-// The PDF's words, whatever its line breaks; empty when it cannot be read.
-QString PdfWords(const QString& pdf) {
-  const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (tool.isEmpty()) qWarning("pdftotext is missing (poppler-utils, installed by scripts/setup.sh)");
-  QProcess process;
-  process.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) return QString();
-  return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
+using gui_test::PdfWords;
 
 }  // namespace
 

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QEvent>
 #include <QList>
 #include <QStringList>
@@ -221,6 +224,30 @@ void OpenByDoubleClick(WindowFixture<Window>& fx, const QString& itemText) {
   const QPoint center = list->visualItemRect(items.first()).center();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, center);
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, center);
+}
+
+// Chooses a pop-up menu item with the mouse, as a person does: F7 opens the
+// menu, a click on the enabled item chooses it.
+template <typename Window>
+void ChooseFromMenu(WindowFixture<Window>& fx, const char* item) {
+  fx.Key(Qt::Key_F7);
+  auto* popup = fx.template Find<QMenu>("pmMain");
+  QTRY_VERIFY(popup->isVisible());
+  QAction* action = fx.template Find<QAction>(item);
+  QVERIFY2(action != nullptr && action->isEnabled(), item);
+  QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(action).center());
+  QTRY_VERIFY(!popup->isVisible());
+}
+
+// The words of a PDF file as poppler's pdftotext reads them, whatever its
+// line breaks; empty when it cannot be read.
+inline QString PdfWords(const QString& pdf) {
+  const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (tool.isEmpty()) qWarning("pdftotext is missing (poppler-utils, installed by scripts/setup.sh)");
+  QProcess process;
+  process.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return QString();
+  return QString::fromUtf8(process.readAllStandardOutput()).simplified();
 }
 
 // A window made as main.cpp makes it, over a temporary tests folder, and not

@@ -35,14 +35,7 @@ void AnswerAll(Fixture& fx, const std::vector<int>& answers) {
   }
 }
 
-QString PdfWords(const QString& pdf) {
-  const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (tool.isEmpty()) qWarning("pdftotext is missing (poppler-utils, installed by scripts/setup.sh)");
-  QProcess process;
-  process.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) return QString();
-  return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
+using gui_test::PdfWords;
 
 }  // namespace
 
