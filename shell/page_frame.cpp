@@ -23,6 +23,7 @@ PageFrame::PageFrame(int number, const QString& name, const PageLook& look, QWid
   bar->setContentsMargins(8, 0, 8, 0);
   bar->setSpacing(0);
   leftLinks_ = new QHBoxLayout();
+  leftLinks_->setSpacing(24);  // several links at the left stay apart
   rightLinks_ = new QHBoxLayout();
   bar->addLayout(leftLinks_);
   bar->addStretch(1);

@@ -164,7 +164,6 @@ void TFormMain::BuildDeferred() {
   // screen reader reads them; its keys of the window act on release.
   Keys().BindKeyRelease(review_->Box(),
                         [this](int key, Qt::KeyboardModifiers modifiers) { memReviewKeyUp(key, modifiers); });
-  lblToReview->setContentsMargins(0, 0, 24, 0);  // apart from the link beside it
   pagesBuilt_ = true;
   UpdateLinks();
 }
