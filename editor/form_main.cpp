@@ -2,10 +2,8 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -241,7 +239,7 @@ bool TFormMain::CloseAllowed() {
 
 void TFormMain::mmFileExitClick() { close(); }
 
-// --- Pages -----------------------------------------------------------------
+// --- Pages --------------------------------------------------------------------
 
 void TFormMain::EnableCommands() {
   // Only a test, which needs the pages, can be modified.
@@ -249,13 +247,11 @@ void TFormMain::EnableCommands() {
              Utf8Bytes(info_->edtTestFile) >= kMinimumBytes;
   pmFileNew->setEnabled(true);
   pmFileSave->setEnabled(Modified);
-  for (QAction* testPage : {pmViewTestInfo, pmViewInstructions, pmViewQuestions, pmViewResults}) {
-    testPage->setEnabled(TestOpen);
+  for (QAction* item : {pmViewTestInfo, pmViewInstructions, pmViewQuestions, pmViewResults, pmExportQuestions,
+                        pmPrintTest, pmPrintKey}) {
+    item->setEnabled(TestOpen);
   }
   pmImportQuestions->setEnabled(TestOpen && !TestReadOnly);
-  pmExportQuestions->setEnabled(TestOpen);
-  pmPrintTest->setEnabled(TestOpen);
-  pmPrintKey->setEnabled(TestOpen);
 }
 
 void TFormMain::UpdateLinks() {
