@@ -8,6 +8,9 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
 #include <QString>
 #include <QTemporaryDir>
 #include <ostream>
@@ -104,6 +107,33 @@ inline void WriteAll(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
   file.write(bytes);
+}
+
+// What a program run gave: its exit code (-1 when it did not end normally)
+// and what it wrote.
+struct Result {
+  int code = -1;
+  QString out;
+  QString err;
+};
+
+// Runs `program` and waits for it; `withoutDisplay` removes DISPLAY,
+// WAYLAND_DISPLAY and QT_QPA_PLATFORM, as on a machine without a desktop.
+inline Result RunProcess(const QString& program, const QStringList& arguments, bool withoutDisplay = false) {
+  QProcess process;
+  if (withoutDisplay) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+      environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+  }
+  process.start(program, arguments);
+  Result result;
+  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return result;
+  result.code = process.exitCode();
+  result.out = QString::fromUtf8(process.readAllStandardOutput());
+  result.err = QString::fromUtf8(process.readAllStandardError());
+  return result;
 }
 
 }  // namespace interchange::testing

@@ -18,24 +18,10 @@ using interchange::testing::FixturePath;
 using interchange::testing::SimpleTest;
 using interchange::testing::WriteAll;
 
-struct Result {
-  int code = -1;
-  QString out;
-  QString err;
-};
+using interchange::testing::Result;
 
 Result Zentavo(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QString::fromLatin1(name));
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(ZENTAVO_PROGRAM), arguments);
-  Result result;
-  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) return result;
-  result.code = process.exitCode();
-  result.out = QString::fromUtf8(process.readAllStandardOutput());
-  result.err = QString::fromUtf8(process.readAllStandardError());
-  return result;
+  return interchange::testing::RunProcess(QStringLiteral(ZENTAVO_PROGRAM), arguments, true);
 }
 
 TEST(Program, HelpAndVersionWithoutADisplay) {

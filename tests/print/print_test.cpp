@@ -26,28 +26,8 @@ namespace {
 using interchange::testing::CoreTestBytes;
 using interchange::testing::WriteAll;
 
-struct Result {
-  int code = -1;
-  QString out;
-  QString err;
-};
-
-Result RunProcess(const QString& program, const QStringList& arguments, bool withoutDisplay = false) {
-  QProcess process;
-  if (withoutDisplay) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-      environment.remove(QString::fromLatin1(name));
-    process.setProcessEnvironment(environment);
-  }
-  process.start(program, arguments);
-  Result result;
-  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return result;
-  result.code = process.exitCode();
-  result.out = QString::fromUtf8(process.readAllStandardOutput());
-  result.err = QString::fromUtf8(process.readAllStandardError());
-  return result;
-}
+using interchange::testing::Result;
+using interchange::testing::RunProcess;
 
 Result Zentavo(const QStringList& arguments) { return RunProcess(QStringLiteral(ZENTAVO_PROGRAM), arguments, true); }
 
