@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
-#include <QTreeWidget>
 
 #include "editor/grade_scale_page.h"
 #include "editor/info_page.h"
@@ -86,7 +85,7 @@ void TFormMain::BuildLayout() {
   QWidget* pnlMain = shell::MakePanel(body, u"pnlMain"_s);
   pnlMain->setGeometry(0, kTitleHeight + 2, body->width() - 2, body->height() - kTitleHeight - 4);
   pnlNavigation =
-      new shell::TestListColumn({u"pnlNavigation"_s, u"pnlNavTitle"_s, u"pnlTestList"_s, true, false, false}, pnlMain);
+      new shell::TestListColumn({&TestList::DisplayName, u"pnlNavigation"_s, u"pnlNavTitle"_s, u"pnlTestList"_s, true, false, false}, pnlMain);
   pnlNavigation->setGeometry(0, 0, 180, pnlMain->height());
   SetTestList(pnlNavigation->List());
 
@@ -100,7 +99,7 @@ void TFormMain::BuildLayout() {
   sbSaveTest->setEnabled(false);
   connect(sbNewTest, &QToolButton::clicked, this, &TFormMain::mmFileNewClick);
   connect(sbSaveTest, &QToolButton::clicked, this, &TFormMain::mmFileSaveClick);
-  connect(tvTest, &QTreeWidget::itemDoubleClicked, this, &TFormMain::mmFileOpenClick);
+  connect(tvTest, &QAbstractItemView::doubleClicked, this, &TFormMain::mmFileOpenClick);
 
   PlacePageArea(pnlMain, QRect(182, 0, pnlMain->width() - 182, pnlMain->height()));
   // The intro page is all the first frame shows of the page area; the other

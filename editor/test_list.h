@@ -6,7 +6,9 @@
 
 #include "shell/test_listing.h"
 
-class QTreeWidget;
+namespace shell {
+class TestListView;
+}
 
 namespace editor {
 
@@ -14,16 +16,15 @@ namespace editor {
 // of the ".test" files of the tests folder (with their extension, sorted);
 // `tvTest` shows one item per name, in the same order, so an item's position
 // is also its file's position. An item shows its name up to the first
-// ".test" in it; a name without ".test" in lower case shows whole.
+// ".test" in it; a name without ".test" in lower case shows whole. The
+// listing lives in the list's model, so `flbTests` is read from there.
 class TestList : public QObject {
   Q_OBJECT
 
  public:
-  TestList(QTreeWidget* tvTest, const QString& folder);
+  TestList(shell::TestListView* tvTest, const QString& folder);
 
-  // Reads the tests folder again (at start-up and after a save).
-  void ListFolder();
-  // Rebuilds the visible list from flbTests and selects its first item.
+  // Reads the tests folder again and shows it, its first item selected.
   void ShowTestList();
   // After a save of `fileName` (a name in the tests folder): the list
   // changes by that one entry instead of reading the folder again, and
@@ -33,7 +34,7 @@ class TestList : public QObject {
   // whenever its items do not fit.
   void tvTestMouseEnter();
 
-  const QList<shell::TestFile>& Entries() const { return flbTests; }
+  const QList<shell::TestFile>& Entries() const;
   // The path of the selected item's file, or an empty path when no item is
   // selected.
   std::filesystem::path SelectedPath() const;
@@ -45,12 +46,10 @@ class TestList : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool ShowWholeText(const QPoint& at, const QPoint& globalAt);
+  void SelectFirst();
 
-  QTreeWidget* tvTest_;
-  QWidget* viewport_;  // kept: events reach the filter while the list is being destroyed
+  shell::TestListView* tvTest_;
   QString folder_;
-  QList<shell::TestFile> flbTests;
 };
 
 }  // namespace editor

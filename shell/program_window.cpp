@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTreeWidget>
 
 #include <QLineEdit>
 
@@ -12,6 +11,7 @@
 #include "shell/look.h"
 #include "shell/link_label.h"
 #include "shell/page_area.h"
+#include "shell/test_list_column.h"
 #include "shell/text_keys.h"
 
 namespace shell {
@@ -88,7 +88,7 @@ void ProgramWindow::PlacePageArea(QWidget* parent, const QRect& geometry) {
   pnlContent->setGeometry(geometry);
 }
 
-void ProgramWindow::SetTestList(QTreeWidget* list) {
+void ProgramWindow::SetTestList(TestListView* list) {
   tvTest = list;
   Keys().BindKeyUp(tvTest);
 }
@@ -199,9 +199,9 @@ void ProgramWindow::ListKey(int key) {
   switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-      const QList<QTreeWidgetItem*> selected = tvTest->selectedItems();
       // Enter opens the selected test unless it is the one in the program.
-      if (!selected.isEmpty() && selected.first()->text(0) != OpenTestName()) mmFileOpenClick();
+      const int selected = tvTest->SelectedRow();
+      if (selected >= 0 && tvTest->RowText(selected) != OpenTestName()) mmFileOpenClick();
       break;
     }
     case Qt::Key_Left:

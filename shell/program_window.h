@@ -17,13 +17,13 @@
 
 class QAction;
 class QPlainTextEdit;
-class QTreeWidget;
 
 namespace shell {
 
 class GuideView;
 class LinkLabel;
 class PageArea;
+class TestListView;
 
 // The numbers of the seven pages both programs have.
 enum PageNumber : int {
@@ -132,7 +132,7 @@ class ProgramWindow : public FramelessWindow {
 
   // Builds the page area and the test list's place in `parent`.
   void PlacePageArea(QWidget* parent, const QRect& geometry);
-  void SetTestList(QTreeWidget* list);
+  void SetTestList(TestListView* list);
 
   // Builds a page of the table, with its title strip and links, and adds it
   // to the page area.
@@ -164,7 +164,7 @@ class ProgramWindow : public FramelessWindow {
 
   Seams seams_;
   int CurrentPage = 0;
-  QTreeWidget* tvTest = nullptr;
+  TestListView* tvTest = nullptr;
   PageArea* pnlContent = nullptr;
   LinkLabel* lblToWeb = nullptr;
   LinkLabel* lblToTestInfo = nullptr;  // on the guide page

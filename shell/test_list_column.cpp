@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QStyledItemDelegate>
-#include <QTreeWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "shell/look.h"
@@ -29,7 +29,41 @@ class RowHeightDelegate : public QStyledItemDelegate {
   }
 };
 
+// Room a row's text leaves for the delegate's margins.
+constexpr int kTextMargins = 8;
+
 }  // namespace
+
+TestListView::TestListView(TestListModel::ShownText shown, QWidget* parent)
+    : QTreeView(parent), model_(new TestListModel(shown, this)) {
+  setModel(model_);
+}
+
+int TestListView::Rows() const { return model_->rowCount(); }
+
+QString TestListView::RowText(int row) const { return model_->index(row).data().toString(); }
+
+int TestListView::SelectedRow() const {
+  const QModelIndexList selected = selectionModel()->selectedRows();
+  return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void TestListView::SelectRow(int row) { setCurrentIndex(model_->index(row)); }
+
+bool TestListView::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QTreeView::viewportEvent(event);
+  // Only a row too wide for the list shows its whole text as a hint.
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QModelIndex index = indexAt(help->pos());
+  const QString text = index.data().toString();
+  const QRect room = visualRect(index);
+  if (index.isValid() && fontMetrics().horizontalAdvance(text) > room.width() - kTextMargins) {
+    QToolTip::showText(help->globalPos(), text, viewport(), room);
+  } else {
+    QToolTip::hideText();
+  }
+  return true;
+}
 
 TestListColumn::TestListColumn(const TestListColumnLook& look, QWidget* parent) : QWidget(parent) {
   setObjectName(look.columnName);
@@ -41,11 +75,10 @@ TestListColumn::TestListColumn(const TestListColumnLook& look, QWidget* parent) 
                           MakeFont(kArial, 16, Weight::Bold), QPoint(8, 5));
 
   files_ = MakePanel(this, look.filesName, kWhite);
-  list_ = new QTreeWidget(files_);
+  list_ = new TestListView(look.shown, files_);
   list_->setObjectName(QStringLiteral("tvTest"));
   list_->setAccessibleName(QStringLiteral("Zoznam testov"));
   list_->setHeaderHidden(true);
-  list_->setColumnCount(1);
   list_->setRootIsDecorated(false);
   list_->setItemsExpandable(false);
   list_->setExpandsOnDoubleClick(false);

@@ -1,14 +1,43 @@
 #pragma once
 
+#include <QTreeView>
 #include <QWidget>
 
+#include "shell/test_listing.h"
+
 class QLabel;
-class QTreeWidget;
 
 namespace shell {
 
+// The test list `tvTest`: a tree view used as a flat list over a
+// TestListModel, one row per listed file. Rows are made only when shown, so
+// a folder of a hundred thousand tests costs little more than its names. A
+// row too wide for the list shows its whole text as a hint when the pointer
+// rests on it.
+class TestListView : public QTreeView {
+  Q_OBJECT
+
+ public:
+  TestListView(TestListModel::ShownText shown, QWidget* parent);
+
+  TestListModel* Model() const { return model_; }
+  int Rows() const;
+  QString RowText(int row) const;
+  // The selected row, or -1 when no row is selected.
+  int SelectedRow() const;
+  // Makes `row` the current and the selected row; the list scrolls to it.
+  void SelectRow(int row);
+
+ protected:
+  bool viewportEvent(QEvent* event) override;
+
+ private:
+  TestListModel* model_;
+};
+
 // Names and looks that differ between the two programs' test-list columns.
 struct TestListColumnLook {
+  TestListModel::ShownText shown;  // what a row shows of its file's name
   QString columnName;  // the column panel
   QString titleName;   // its title panel
   QString filesName;   // the panel below the title, holding the list
@@ -18,9 +47,9 @@ struct TestListColumnLook {
 };
 
 // The test-list column at the left of a window: a title panel "Zoznam testov"
-// and the list `tvTest`, a tree view used as a flat list (no expand buttons,
-// no lines, items not editable, rows at least 18 pixels high). Filling the
-// list belongs to the test-list code of each program.
+// and the list `tvTest` (no expand buttons, no lines, rows not editable, at
+// least 18 pixels high). Filling the list belongs to the test-list code of
+// each program.
 class TestListColumn : public QWidget {
   Q_OBJECT
 
@@ -30,13 +59,13 @@ class TestListColumn : public QWidget {
   QWidget* TitlePanel() const { return title_; }
   QLabel* TitleLabel() const { return titleLabel_; }
   QWidget* FilesPanel() const { return files_; }
-  QTreeWidget* List() const { return list_; }
+  TestListView* List() const { return list_; }
 
  private:
   QWidget* title_;
   QLabel* titleLabel_;
   QWidget* files_;
-  QTreeWidget* list_;
+  TestListView* list_;
 };
 
 }  // namespace shell

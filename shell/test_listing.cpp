@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <QCollator>
-#include <QFontMetrics>
 #include <QLocale>
 #include <algorithm>
 #include <cstdint>
@@ -242,11 +241,6 @@ ListChange TestListModel::Update(const QString& folder, const QString& name) {
   return planned.change;
 }
 
-void TestListModel::SetHintRoom(const QFont& font, int room) {
-  hintFont_ = font;
-  hintRoom_ = room;
-}
-
 int TestListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(files_.size());
 }
@@ -254,10 +248,6 @@ int TestListModel::rowCount(const QModelIndex& parent) const {
 QVariant TestListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= files_.size()) return {};
   if (role == Qt::DisplayRole) return shown_(files_.at(index.row()).name);
-  if (role == Qt::ToolTipRole && hintRoom_ >= 0) {
-    const QString text = shown_(files_.at(index.row()).name);
-    if (QFontMetrics(hintFont_).horizontalAdvance(text) > hintRoom_) return text;
-  }
   return {};
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QFont>
 #include <QList>
 #include <QString>
 #include <filesystem>
@@ -102,18 +101,12 @@ class TestListModel : public QAbstractListModel {
   // the view.
   ListChange Update(const QString& folder, const QString& name);
 
-  // A row whose text is wider than `room` pixels in `font` shows its whole
-  // text as a hint; without a room no row has a hint.
-  void SetHintRoom(const QFont& font, int room);
-
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
  private:
   ShownText shown_;
   QList<TestFile> files_;
-  QFont hintFont_;
-  int hintRoom_ = -1;
 };
 
 }  // namespace shell

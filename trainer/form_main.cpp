@@ -2,9 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTreeWidget>
 
 #include "shell/accessibility.h"
 #include "shell/key_field.h"
@@ -76,11 +76,11 @@ TFormMain::~TFormMain() = default;
 void TFormMain::BuildLayout() {
   QWidget* body = Body();
   pnlNavigator = new shell::TestListColumn(
-      {u"pnlNavigator"_s, u"pnlTestFilesTitle"_s, u"pnlFiles"_s, false, true, true}, body);
+      {&TFormMain::ListText, u"pnlNavigator"_s, u"pnlTestFilesTitle"_s, u"pnlFiles"_s, false, true, true}, body);
   pnlNavigator->setGeometry(0, kTitleHeight, 180, body->height() - kTitleHeight);
   SetTestList(pnlNavigator->List());
-  connect(tvTest, &QTreeWidget::itemSelectionChanged, this, &TFormMain::tvTestChange);
-  connect(tvTest, &QTreeWidget::itemDoubleClicked, this, &TFormMain::mmFileOpenClick);
+  connect(tvTest->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TFormMain::tvTestChange);
+  connect(tvTest, &QAbstractItemView::doubleClicked, this, &TFormMain::mmFileOpenClick);
   Keys().BindClickHandOff(pnlNavigator->TitlePanel());
 
   PlacePageArea(body, QRect(182, kTitleHeight, shell::PageFrame::kPageWidth, body->height() - kTitleHeight));
@@ -211,9 +211,7 @@ void TFormMain::BuildMenus() {
 void TFormMain::FormShow() {
   mmViewIntroClick();
   tvTest->setFocus(Qt::OtherFocusReason);
-  if (tvTest->selectedItems().isEmpty() && tvTest->topLevelItemCount() > 0) {
-    tvTest->setCurrentItem(tvTest->topLevelItem(0));
-  }
+  if (tvTest->SelectedRow() < 0 && tvTest->Rows() > 0) tvTest->SelectRow(0);
 }
 
 void TFormMain::mmCloseClick() { close(); }

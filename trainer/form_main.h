@@ -43,8 +43,10 @@ class TFormMain : public shell::ProgramWindow {
   explicit TFormMain(const shell::Seams& seams, QWidget* parent = nullptr);
   ~TFormMain() override;
 
-  // The test list: the tests folder's files, one item each.
+  // The test list: the tests folder's files, one item each, shown up to the
+  // first "." of the file's name.
   void ShowTestList();
+  static QString ListText(const QString& fileName);
   void tvTestChange();
   void mmFileOpenClick() override;
 
@@ -105,9 +107,9 @@ class TFormMain : public shell::ProgramWindow {
   TestSession session_;
   QString DefaultInstructions;
 
-  // The folder listing behind the test list: file names in list order and
-  // the entry of the selected item (-1 for none).
-  QList<shell::TestFile> flbTests;
+  // The folder listing behind the test list, held by the list's model: file
+  // names in list order; and the entry of the selected item (-1 for none).
+  const QList<shell::TestFile>& flbTests() const;
   int flbTestsItemIndex = -1;
 
   // Controls.

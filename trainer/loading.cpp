@@ -4,54 +4,39 @@
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTreeWidget>
 
 #include "shell/core_bridge.h"
 #include "shell/page_frame.h"
+#include "shell/test_list_column.h"
 #include "shell/test_listing.h"
 #include "trainer/form_main.h"
 #include "trainer/info_page.h"
 
 namespace trainer {
 
-namespace {
-
-// An item is shown up to the first "." of its file name.
-QString ListText(const QString& fileName) {
+QString TFormMain::ListText(const QString& fileName) {
   const qsizetype dot = fileName.indexOf(QLatin1Char('.'));
   return dot < 0 ? fileName : fileName.left(dot);
 }
 
-}  // namespace
-
 void TFormMain::ShowTestList() {
-  flbTests = shell::ListTestFiles(seams_.testsFolder);
+  // The list's model holds the listing: `flbTests` is what it holds.
+  tvTest->Model()->SetFiles(shell::ListTestFiles(seams_.testsFolder));
   flbTestsItemIndex = -1;
-  tvTest->clear();
-  const QFontMetrics metrics(tvTest->font());
-  const int room = tvTest->viewport()->width() - tvTest->indentation();
-  QList<QTreeWidgetItem*> items;
-  items.reserve(flbTests.size());
-  for (const shell::TestFile& file : flbTests) {
-    auto* item = new QTreeWidgetItem(QStringList{ListText(file.name)});
-    if (metrics.horizontalAdvance(item->text(0)) > room) item->setToolTip(0, item->text(0));
-    items.append(item);
-  }
-  tvTest->addTopLevelItems(items);
 }
 
+const QList<shell::TestFile>& TFormMain::flbTests() const { return tvTest->Model()->Files(); }
+
 void TFormMain::tvTestChange() {
-  const QList<QTreeWidgetItem*> selected = tvTest->selectedItems();
-  if (selected.isEmpty()) return;
-  flbTestsItemIndex = tvTest->indexOfTopLevelItem(selected.first());
+  const int selected = tvTest->SelectedRow();
+  if (selected < 0) return;
+  flbTestsItemIndex = selected;
 }
 
 void TFormMain::mmFileOpenClick() {
-  const QList<QTreeWidgetItem*> selected = tvTest->selectedItems();
-  if (flbTestsItemIndex < 0 || selected.isEmpty()) return;
-  const int position = tvTest->indexOfTopLevelItem(selected.first());
-  if (position < 0 || position >= flbTests.size()) return;
-  LoadTestFromFile(flbTests.at(position).path);
+  const int position = tvTest->SelectedRow();
+  if (flbTestsItemIndex < 0 || position < 0 || position >= flbTests().size()) return;
+  LoadTestFromFile(flbTests().at(position).path);
 }
 
 void TFormMain::LoadTestFromFile(const std::filesystem::path& fileName) {

@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
-#include <QTreeWidget>
 
 #include "editor_test_helpers.h"
 
@@ -23,12 +22,7 @@ QString Repeated(const QString& letters, int count) {
   return text;
 }
 
-QStringList ListedItems(const Fixture& fx) {
-  auto* list = fx.Find<QTreeWidget>("tvTest");
-  QStringList items;
-  for (int i = 0; i < list->topLevelItemCount(); ++i) items.append(list->topLevelItem(i)->text(0));
-  return items;
-}
+QStringList ListedItems(const Fixture& fx) { return gui_test::ListTexts(fx.Find<shell::TestListView>("tvTest")); }
 
 void WriteFile(const QString& path) {
   QFile file(path);
@@ -440,16 +434,16 @@ void EditorInfoTest::testListNames() {
   });
   QCOMPARE(ListedItems(fx),
            (QStringList{"alfa", "beta", "delta", "EPSILON.TEST", "gama"}));
-  auto* list = fx.Find<QTreeWidget>("tvTest");
-  QCOMPARE(list->selectedItems().size(), 1);
-  QCOMPARE(list->selectedItems().first()->text(0), QStringLiteral("alfa"));
+  auto* list = fx.Find<shell::TestListView>("tvTest");
+  QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+  QCOMPARE(gui_test::SelectedText(list), QStringLiteral("alfa"));
   QCOMPARE(QDir::fromNativeSeparators(Access::SelectedTestPath(fx.window)),
            fx.folder.filePath(QStringLiteral("alfa.test")));
   // The arrows of the list move its selection; ← and → leaf through pages.
   FocusOn(list);
   fx.Key(Qt::Key_End);
   fx.Key(Qt::Key_Up);
-  QCOMPARE(list->selectedItems().first()->text(0), QStringLiteral("EPSILON.TEST"));
+  QCOMPARE(gui_test::SelectedText(list), QStringLiteral("EPSILON.TEST"));
   QCOMPARE(QDir::fromNativeSeparators(Access::SelectedTestPath(fx.window)),
            fx.folder.filePath(QStringLiteral("EPSILON.TEST")));
   fx.Key(Qt::Key_Right);
@@ -459,9 +453,9 @@ void EditorInfoTest::testListNames() {
 
 void EditorInfoTest::testListEmptyFolder() {
   Fixture fx([](const QString& folder) { QDir(folder).removeRecursively(); });
-  auto* list = fx.Find<QTreeWidget>("tvTest");
-  QCOMPARE(list->topLevelItemCount(), 0);
-  QVERIFY(list->selectedItems().isEmpty());
+  auto* list = fx.Find<shell::TestListView>("tvTest");
+  QCOMPARE(list->Rows(), 0);
+  QCOMPARE(list->SelectedRow(), -1);
   QVERIFY(Access::SelectedTestPath(fx.window).isEmpty());
 }
 
@@ -472,8 +466,8 @@ void EditorInfoTest::testListScrollBarsAfterPointerEnters() {
                                                                                        QLatin1Char('0')));
     }
   });
-  auto* list = fx.Find<QTreeWidget>("tvTest");
-  QCOMPARE(list->topLevelItemCount(), 40);
+  auto* list = fx.Find<shell::TestListView>("tvTest");
+  QCOMPARE(list->Rows(), 40);
   QVERIFY(!list->verticalScrollBar()->isVisible());
   QVERIFY(!list->horizontalScrollBar()->isVisible());
   QTest::mouseMove(fx.Find<QWidget>("pnlContent"));

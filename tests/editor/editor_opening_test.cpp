@@ -459,8 +459,8 @@ void EditorOpeningTest::reopeningTheOpenTest() {
   QVERIFY(!Access::Modified(fx.window));
 
   // Enter opens the selected test unless the file field names it.
-  auto* list = fx.Find<QTreeWidget>("tvTest");
-  list->setCurrentItem(list->findItems(QStringLiteral("b"), Qt::MatchExactly).first());
+  auto* list = fx.Find<shell::TestListView>("tvTest");
+  list->SelectRow(gui_test::RowOf(list, QStringLiteral("b")));
   FocusOn(list);
   fx.Key(Qt::Key_Return);
   QCOMPARE(Field(fx, "edtTestName"), QStringLiteral("Druhý"));
@@ -570,7 +570,7 @@ void EditorOpeningTest::hiddenPagesAreBuiltAfterTheFirstFrame() {
   gui_test::UnshownWindow<editor::TFormMain> unshown(
       [](const QString& folder) { WriteTest(folder, "zemepis.test", MakeTest(3)); });
   editor::TFormMain& window = *unshown.window;
-  QCOMPARE(window.findChild<QTreeWidget*>("tvTest")->topLevelItemCount(), 1);
+  QCOMPARE(window.findChild<shell::TestListView*>("tvTest")->Rows(), 1);
   gui_test::ShowAndCheckDeferredPages(window);
   if (QTest::currentTestFailed()) return;
   QVERIFY(!Access::Modified(window));

@@ -457,7 +457,7 @@ void EditorSavingTest::saveAddsTheOneEntryInItsPlace() {
   Retype(fx, "edtTestFile", QStringLiteral("Boris"));
   Save(fx);
   QCOMPARE(ListedTests(fx), (QStringList{"Anna", "Boris", "Cyril"}));
-  QCOMPARE(fx.Find<QTreeWidget>("tvTest")->currentItem()->text(0), QStringLiteral("Anna"));
+  QCOMPARE(gui_test::SelectedText(fx.Find<shell::TestListView>("tvTest")), QStringLiteral("Anna"));
   // Saved again under its name, the test keeps its one entry.
   Fill(fx, "edtTestDescription", QStringLiteral("opis"));
   fx.dialogs.answers = {Answer::Yes};  // overwrite

@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QtTest>
 #include <functional>
 
@@ -165,10 +164,7 @@ inline void OpenListed(Fixture& fx, const QString& itemText) { gui_test::OpenByD
 
 // The texts of the list's items.
 inline QStringList ListedTests(const Fixture& fx) {
-  auto* list = fx.Find<QTreeWidget>("tvTest");
-  QStringList items;
-  for (int i = 0; i < list->topLevelItemCount(); ++i) items.append(list->topLevelItem(i)->text(0));
-  return items;
+  return gui_test::ListTexts(fx.Find<shell::TestListView>("tvTest"));
 }
 
 }  // namespace editor_test

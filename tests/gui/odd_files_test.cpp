@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QTreeWidget>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -40,12 +39,6 @@ QString TestName(const editor::TFormMain& window) {
 }
 QString TestName(const trainer::TFormMain& window) {
   return window.findChild<QLabel*>("lblTestName1")->text();
-}
-
-QStringList ListTexts(QTreeWidget* list) {
-  QStringList texts;
-  for (int i = 0; i < list->topLevelItemCount(); ++i) texts.append(list->topLevelItem(i)->text(0));
-  return texts;
 }
 
 template <typename Window>
@@ -94,8 +87,8 @@ void NameThatIsNotUtf8IsListedAndOpens(const QString& shown) {
     editor_test::WriteTest(folder, QStringLiteral("bod.test"), MakeTest(1, "Bod"));
   });
   QVERIFY(fx.ready);
-  auto* list = fx.template Find<QTreeWidget>("tvTest");
-  QCOMPARE(ListTexts(list), (QStringList{QStringLiteral("bod"), shown}));
+  auto* list = fx.template Find<shell::TestListView>("tvTest");
+  QCOMPARE(gui_test::ListTexts(list), (QStringList{QStringLiteral("bod"), shown}));
   gui_test::OpenByEnter(fx, shown);
   QVERIFY(fx.dialogs.asked.isEmpty());
   QCOMPARE(TestName(fx.window), QStringLiteral("Čiara"));

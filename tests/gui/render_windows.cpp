@@ -15,11 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
-#include <QTreeWidget>
 
 #include "editor/form_main.h"
 #include "shell/browser_opener.h"
 #include "shell/dialogs.h"
+#include "shell/test_list_column.h"
 #include "trainer/form_main.h"
 
 namespace {
@@ -40,10 +40,10 @@ void Key(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoM
 
 // Opens the first test of the window's list with Enter.
 bool OpenFirstTest(QWidget& window) {
-  auto* list = window.findChild<QTreeWidget*>(QStringLiteral("tvTest"));
-  if (list == nullptr || list->topLevelItemCount() == 0) return false;
+  auto* list = window.findChild<shell::TestListView*>(QStringLiteral("tvTest"));
+  if (list == nullptr || list->Rows() == 0) return false;
   list->setFocus();
-  list->setCurrentItem(list->topLevelItem(0));
+  list->SelectRow(0);
   Key(window, Qt::Key_Return);
   return true;
 }

@@ -6,7 +6,6 @@
 // focus from the test list.
 
 #include <QMenu>
-#include <QTreeWidget>
 #include <QtTest>
 
 #include "editor/form_main.h"
@@ -53,7 +52,7 @@ void OpenFaultyTestThenStrayEnter() {
   gui_test::WindowFixture<Window> fx(
       [&](const QString& folder) { WriteBytes(folder + QStringLiteral("/t.test"), FaultyTestBytes(fault)); });
   QVERIFY(fx.ready);
-  auto* list = fx.template Find<QTreeWidget>("tvTest");
+  auto* list = fx.template Find<shell::TestListView>("tvTest");
   if (byDoubleClick) {
     gui_test::OpenByDoubleClick(fx, QStringLiteral("t"));
   } else {
@@ -77,7 +76,7 @@ template <typename Window>
 void EscClosingThePopupMenuLeavesTheFocus() {
   gui_test::WindowFixture<Window> fx;
   QVERIFY(fx.ready);
-  auto* list = fx.template Find<QTreeWidget>("tvTest");
+  auto* list = fx.template Find<shell::TestListView>("tvTest");
   list->setFocus();
   fx.Key(Qt::Key_F7);
   auto* popup = fx.template Find<QMenu>("pmMain");
@@ -118,7 +117,7 @@ void StrayReleaseTest::editorOverwriteAnsweredByEnterOpensNothing() {
   editor_test::OpenListed(fx, QStringLiteral("b"));
   QCOMPARE(fx.Find<QLineEdit>("edtTestName")->text(), QStringLiteral("Bé"));
   editor_test::Access::SetModified(fx.window, true);
-  auto* list = fx.Find<QTreeWidget>("tvTest");
+  auto* list = fx.Find<shell::TestListView>("tvTest");
   list->setFocus();
 
   // Ctrl+S asks "Súbor už existuje, chceš ho prepísať?"; Enter answers it on
@@ -127,7 +126,7 @@ void StrayReleaseTest::editorOverwriteAnsweredByEnterOpensNothing() {
   fx.Key(Qt::Key_S, Qt::ControlModifier);
   QCOMPARE(fx.dialogs.asked.size(), 1);
   QVERIFY(!editor_test::Access::Modified(fx.window));
-  QCOMPARE(list->currentItem()->text(0), QStringLiteral("a"));
+  QCOMPARE(gui_test::SelectedText(list), QStringLiteral("a"));
   ReleaseKey(list, Qt::Key_Return);
   QCOMPARE(fx.Find<QLineEdit>("edtTestName")->text(), QStringLiteral("Bé"));
   QCOMPARE(fx.dialogs.asked.size(), 1);

@@ -9,7 +9,9 @@
 #include <QLocale>
 #include <QAbstractItemModelTester>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/test_list_column.h"
 #include "shell/test_listing.h"
 
 namespace {
@@ -87,6 +90,7 @@ class TestListingTest : public QObject {
   void updateAfterASave();
   void updatesInARowMatchAFreshListing();
   void modelShowsTheListAndTellsItsChanges();
+  void viewHintsOnlyRowsTooWide();
 };
 
 // A listed file keeps its folder once for the whole list and its own name;
@@ -268,14 +272,6 @@ void TestListingTest::modelShowsTheListAndTellsItsChanges() {
   QCOMPARE(text(1).toString(), QStringLiteral("dom"));
   QCOMPARE(text(2).toString(), QStringLiteral("Veľmi dlhý názov testu zo zemepisu Slovenska"));
 
-  // Hints only once a room is set, and only for a row wider than it.
-  QVERIFY(!text(2, Qt::ToolTipRole).isValid());
-  const QFont font;
-  model.SetHintRoom(font, QFontMetrics(font).horizontalAdvance(QStringLiteral("dom")) + 1);
-  QVERIFY(!text(0, Qt::ToolTipRole).isValid());
-  QVERIFY(!text(1, Qt::ToolTipRole).isValid());
-  QCOMPARE(text(2, Qt::ToolTipRole).toString(), text(2).toString());
-
   QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
   QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
   Touch(folder / "cesta.test");
@@ -293,6 +289,43 @@ void TestListingTest::modelShowsTheListAndTellsItsChanges() {
   QCOMPARE(inserted.size(), 1);
   QCOMPARE(model.Files(), shell::ListTestFiles(dir.path()));
   QCOMPARE(model.rowCount(), 3);
+}
+
+// The pointer resting on a row shows its whole text as a hint only when the
+// row is too narrow for it; a short row, or the empty room below the rows,
+// hides a hint that is showing.
+void TestListingTest::viewHintsOnlyRowsTooWide() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const fs::path folder = FolderPath(dir);
+  for (const char* name : {"a.test", "Veľmi dlhý názov testu zo zemepisu Slovenska.test"}) Touch(folder / name);
+  shell::TestListView view([](const QString& name) { return name.left(name.indexOf(QLatin1Char('.'))); }, nullptr);
+  view.setHeaderHidden(true);
+  view.resize(120, 200);
+  view.Model()->SetFiles(shell::ListTestFiles(dir.path()));
+  view.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&view));
+  QCOMPARE(view.RowText(1), QStringLiteral("Veľmi dlhý názov testu zo zemepisu Slovenska"));
+  const auto restOn = [&](const QPoint& at) {
+    QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view.viewport(), &help);
+  };
+  const auto rowCentre = [&](int row) { return view.visualRect(view.Model()->index(row)).center(); };
+  restOn(rowCentre(1));
+  QTRY_VERIFY(QToolTip::isVisible());
+  QCOMPARE(QToolTip::text(), view.RowText(1));
+  restOn(rowCentre(0));
+  QTRY_VERIFY(!QToolTip::isVisible());
+  restOn(rowCentre(1));
+  QTRY_VERIFY(QToolTip::isVisible());
+  restOn(QPoint(10, 180));
+  QTRY_VERIFY(!QToolTip::isVisible());
+
+  // The selection helpers the programs use.
+  QCOMPARE(view.SelectedRow(), -1);
+  view.SelectRow(1);
+  QCOMPARE(view.SelectedRow(), 1);
+  QCOMPARE(view.currentIndex().row(), 1);
 }
 
 QTEST_MAIN(TestListingTest)

@@ -49,4 +49,19 @@ shell::Answer ScriptedDialogs::Next(shell::Answer fallback) {
   return answers.takeFirst();
 }
 
+QStringList ListTexts(const shell::TestListView* list) {
+  QStringList texts;
+  for (int row = 0; row < list->Rows(); ++row) texts.append(list->RowText(row));
+  return texts;
+}
+
+int RowOf(const shell::TestListView* list, const QString& text) {
+  return static_cast<int>(ListTexts(list).indexOf(text));
+}
+
+QString SelectedText(const shell::TestListView* list) {
+  const int row = list->SelectedRow();
+  return row < 0 ? QString() : list->RowText(row);
+}
+
 }  // namespace gui_test

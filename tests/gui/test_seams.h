@@ -10,7 +10,6 @@
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -23,6 +22,7 @@
 #include "shell/page_area.h"
 #include "shell/page_frame.h"
 #include "shell/seams.h"
+#include "shell/test_list_column.h"
 
 namespace gui_test {
 
@@ -202,26 +202,34 @@ bool Enabled(const WindowFixture<Window>& fx, const char* item) {
   return action != nullptr && action->isEnabled();
 }
 
+// The texts of the test list's rows, in their order.
+QStringList ListTexts(const shell::TestListView* list);
+// The row of the test list showing `text`, or -1.
+int RowOf(const shell::TestListView* list, const QString& text);
+// The text of the test list's selected row, or a null string.
+QString SelectedText(const shell::TestListView* list);
+
 // Selects the list item with this text and presses Enter in the list.
 template <typename Window>
 void OpenByEnter(WindowFixture<Window>& fx, const QString& itemText) {
-  auto* list = fx.template Find<QTreeWidget>("tvTest");
-  const QList<QTreeWidgetItem*> items = list->findItems(itemText, Qt::MatchExactly);
-  QVERIFY2(!items.isEmpty(), qPrintable(itemText));
+  auto* list = fx.template Find<shell::TestListView>("tvTest");
+  const int row = RowOf(list, itemText);
+  QVERIFY2(row >= 0, qPrintable(itemText));
   list->setFocus();
-  list->setCurrentItem(items.first());
+  list->SelectRow(row);
   fx.Key(Qt::Key_Return);
 }
 
 // Double-clicks the list item with this text.
 template <typename Window>
 void OpenByDoubleClick(WindowFixture<Window>& fx, const QString& itemText) {
-  auto* list = fx.template Find<QTreeWidget>("tvTest");
-  const QList<QTreeWidgetItem*> items = list->findItems(itemText, Qt::MatchExactly);
-  QVERIFY2(!items.isEmpty(), qPrintable(itemText));
-  list->scrollToItem(items.first());
+  auto* list = fx.template Find<shell::TestListView>("tvTest");
+  const int row = RowOf(list, itemText);
+  QVERIFY2(row >= 0, qPrintable(itemText));
+  const QModelIndex index = list->Model()->index(row);
+  list->scrollTo(index);
   // The view takes a double-click only on the item the press was on.
-  const QPoint center = list->visualItemRect(items.first()).center();
+  const QPoint center = list->visualRect(index).center();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, center);
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, center);
 }

@@ -25,7 +25,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest/qtestspontaneevent.h>
 
 #include <functional>
@@ -70,7 +70,7 @@ class Probe : public QObject {
  private:
   bool FindWindow() {
     for (QWidget* top : QApplication::topLevelWidgets()) {
-      auto* list = top->findChild<QTreeWidget*>(QStringLiteral("tvTest"));
+      auto* list = top->findChild<QTreeView*>(QStringLiteral("tvTest"));
       // Built in full: the last page exists (the pages are built after the
       // first frame) and the window has the keyboard.
       if (list != nullptr && top->isVisible() && top->isActiveWindow() &&
@@ -85,11 +85,12 @@ class Probe : public QObject {
 
   void Exercise() {
     QStringList names;
-    for (int i = 0; i < list_->topLevelItemCount(); ++i) names << list_->topLevelItem(i)->text(0);
+    const QAbstractItemModel* rows = list_->model();
+    for (int i = 0; i < rows->rowCount(); ++i) names << rows->index(i, 0).data().toString();
     for (const QString& name : names) Write(QStringLiteral("listed ") + name);
     for (int i = 0; i < names.size(); ++i) {
       list_->setFocus();
-      list_->setCurrentItem(list_->topLevelItem(i));
+      list_->setCurrentIndex(rows->index(i, 0));
       Key(Qt::Key_Return, QStringLiteral("\r"));
       if (trainer_) RunTest(names[i]);
       else CheckOpened(names[i]);
@@ -180,7 +181,7 @@ class Probe : public QObject {
   QTimer watch_;
   bool trainer_ = false;
   QPointer<QWidget> window_;
-  QTreeWidget* list_ = nullptr;
+  QTreeView* list_ = nullptr;
 };
 
 // Runs when the program creates its application object.

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeWidget>
 #include <QtTest>
 
 #include "editor/form_main.h"
@@ -40,12 +39,12 @@ class PackageListingTest : public QObject {
     editor::TFormMain window(shell::Seams{tests_, dialogs, browser});
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* list = window.findChild<QTreeWidget*>(QStringLiteral("tvTest"));
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    auto* list = window.findChild<shell::TestListView*>(QStringLiteral("tvTest"));
+    for (int i = 0; i < list->Rows(); ++i) {
       list->setFocus();
-      list->setCurrentItem(list->topLevelItem(i));
+      list->SelectRow(i);
       QTest::keyClick(list, Qt::Key_Return);
-      const QString file = list->topLevelItem(i)->text(0);
+      const QString file = list->RowText(i);
       QVERIFY2(dialogs.asked.isEmpty(), qPrintable(file));
       QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("edtTestFile"))->text(), file);
       QVERIFY(window.findChild<QLineEdit*>(QStringLiteral("edtTestName"))->isEnabled());
@@ -59,12 +58,12 @@ class PackageListingTest : public QObject {
     trainer::TFormMain window(shell::Seams{tests_, dialogs, browser});
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* list = window.findChild<QTreeWidget*>(QStringLiteral("tvTest"));
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    auto* list = window.findChild<shell::TestListView*>(QStringLiteral("tvTest"));
+    for (int i = 0; i < list->Rows(); ++i) {
       list->setFocus();
-      list->setCurrentItem(list->topLevelItem(i));
+      list->SelectRow(i);
       QTest::keyClick(list, Qt::Key_Return);
-      QVERIFY2(dialogs.asked.isEmpty(), qPrintable(list->topLevelItem(i)->text(0)));
+      QVERIFY2(dialogs.asked.isEmpty(), qPrintable(list->RowText(i)));
       QVERIFY(!window.findChild<QLabel*>(QStringLiteral("lblTestName1"))->text().isEmpty());
       QVERIFY(window.findChild<QAction*>(QStringLiteral("pmStartTest"))->isEnabled());
     }
@@ -76,9 +75,7 @@ class PackageListingTest : public QObject {
     gui_test::ScriptedDialogs dialogs;
     gui_test::RecordingBrowser browser;
     Window window(shell::Seams{tests_, dialogs, browser});
-    QStringList shown;
-    auto* list = window.template findChild<QTreeWidget*>(QStringLiteral("tvTest"));
-    for (int i = 0; i < list->topLevelItemCount(); ++i) shown << list->topLevelItem(i)->text(0);
+    QStringList shown = gui_test::ListTexts(window.template findChild<shell::TestListView*>(QStringLiteral("tvTest")));
     shown.sort();
     QStringList expected = stems_;
     expected.sort();

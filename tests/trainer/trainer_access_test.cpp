@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTreeWidget>
 #include <QtTest>
 
 #include "access_probe.h"
@@ -148,7 +147,7 @@ void TrainerAccessTest::keyFieldAndListTellTheShownPage() {
   Fixture fx([](const QString& folder) { gui_test::WriteTest(folder, "t.test", MakeTest(2, "12")); });
   QVERIFY(fx.ready);
   auto* field = fx.Find<QLineEdit>("edtKeyUp");
-  auto* list = fx.Find<QTreeWidget>("tvTest");
+  auto* list = fx.Find<shell::TestListView>("tvTest");
   QCOMPARE(AccessName(field), QStringLiteral("Ovládanie klávesnicou"));
   AccessRecorder recorder;
   // Loading a test from the list: the list, which keeps the focus, tells the

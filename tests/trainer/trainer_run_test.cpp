@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTreeWidget>
 #include <QtTest>
 
 #include "core/grade_scale.h"
@@ -102,13 +101,12 @@ void TrainerRunTest::listShowsNamesUpToTheFirstDot() {
     QFile(folder + "/poznamky.txt").open(QIODevice::WriteOnly);
   });
   QVERIFY(fx.ready);
-  auto* list = fx.Find<QTreeWidget>("tvTest");
-  QStringList texts;
-  for (int i = 0; i < list->topLevelItemCount(); ++i) texts << list->topLevelItem(i)->text(0);
-  QCOMPARE(texts, QStringList({"dejepis", "DEJEPIS", "zemepis"}));
+  auto* list = fx.Find<shell::TestListView>("tvTest");
+  QCOMPARE(gui_test::ListTexts(list), QStringList({"dejepis", "DEJEPIS", "zemepis"}));
   // The first item is selected when the window shows; moving the selection
   // with the arrows opens nothing.
-  QCOMPARE(list->currentItem(), list->topLevelItem(0));
+  QCOMPARE(list->currentIndex().row(), 0);
+  QCOMPARE(list->SelectedRow(), 0);
   fx.Key(Qt::Key_Down);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlIntro"));
   // Two items with the same text still open their own files, by position.
@@ -118,9 +116,8 @@ void TrainerRunTest::listShowsNamesUpToTheFirstDot() {
   fx.Key(Qt::Key_Return);
   QCOMPARE(Text(fx, "lblTestName1"), QStringLiteral("Dejepis"));
   // A double-click opens too.
-  QTreeWidgetItem* last = list->topLevelItem(2);
-  list->setCurrentItem(last);
-  const QPoint center = list->visualItemRect(last).center();
+  list->SelectRow(2);
+  const QPoint center = list->visualRect(list->Model()->index(2)).center();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, center);
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, center);
   QCOMPARE(Text(fx, "lblTestName1"), QStringLiteral("Zemepis"));
@@ -137,7 +134,7 @@ void TrainerRunTest::enterReopensOnlyAnotherTest() {
   fx.Key(Qt::Key_F9);
   Answer(fx, 1);
   QCOMPARE(Text(fx, "lblQuestionNum1"), QStringLiteral("2."));
-  fx.Find<QTreeWidget>("tvTest")->setFocus();
+  fx.Find<shell::TestListView>("tvTest")->setFocus();
   fx.Key(Qt::Key_Return);
   // Not loaded again: the questions page still shows the run.
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlQuestions"));
@@ -149,7 +146,7 @@ void TrainerRunTest::enterReopensOnlyAnotherTest() {
   Open(fx, "dejepis");
   fx.Key(Qt::Key_F9);
   Answer(fx, 1);
-  fx.Find<QTreeWidget>("tvTest")->setFocus();
+  fx.Find<shell::TestListView>("tvTest")->setFocus();
   fx.Key(Qt::Key_Return);
   QVERIFY(!Enabled(fx, "pmViewQuestions"));
   QVERIFY(Enabled(fx, "pmStartTest"));
@@ -588,7 +585,7 @@ void TrainerRunTest::hiddenPagesAreBuiltAfterTheFirstFrame() {
   gui_test::UnshownWindow<trainer::TFormMain> unshown(
       [](const QString& folder) { WriteTest(folder, "zemepis.test", MakeTest(3)); });
   trainer::TFormMain& window = *unshown.window;
-  QCOMPARE(window.findChild<QTreeWidget*>("tvTest")->topLevelItemCount(), 1);
+  QCOMPARE(window.findChild<shell::TestListView*>("tvTest")->Rows(), 1);
   gui_test::ShowAndCheckDeferredPages(window);
   if (QTest::currentTestFailed()) return;
   // Built late, the links still follow the pop-up items of the start.

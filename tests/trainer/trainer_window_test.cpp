@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QtTest>
 
 #include "shell/frameless_window.h"
@@ -322,7 +321,7 @@ void TrainerWindowTest::leftArrowWalksBack() {
 
 void TrainerWindowTest::arrowsAndEscInTestList() {
   Fixture fx;
-  auto* list = fx.Find<QTreeWidget>("tvTest");
+  auto* list = fx.Find<shell::TestListView>("tvTest");
   QCOMPARE(QApplication::focusWidget(), list);
   fx.Key(Qt::Key_Right);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlGuide"));
