@@ -3,10 +3,14 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <unicode/ucol.h>
+
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +77,85 @@ const QCollator& SlovakCollator() {
   return collator;
 }
 
+// The same collation as SlovakCollator, used through ICU itself to make
+// sort keys: QCollatorSortKey keeps each key in two allocations of its own
+// and hides its bytes, where a listing wants all keys in one block and a
+// cheap first look at each. The settings are the ones QCollator gives ICU
+// (tests/gui/test_listing_test.cpp checks the order against QCollator).
+class SortKeyMaker {
+ public:
+  SortKeyMaker() {
+    UErrorCode status = U_ZERO_ERROR;
+    collator_ = ucol_open("sk_SK", &status);
+    if (U_FAILURE(status)) {
+      collator_ = nullptr;
+      return;
+    }
+    ucol_setAttribute(collator_, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+    ucol_setAttribute(collator_, UCOL_STRENGTH, UCOL_DEFAULT_STRENGTH, &status);
+    ucol_setAttribute(collator_, UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
+    ucol_setAttribute(collator_, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+    if (U_FAILURE(status)) {
+      ucol_close(collator_);
+      collator_ = nullptr;
+    }
+  }
+  ~SortKeyMaker() {
+    if (collator_ != nullptr) ucol_close(collator_);
+  }
+  SortKeyMaker(const SortKeyMaker&) = delete;
+  SortKeyMaker& operator=(const SortKeyMaker&) = delete;
+
+  bool Usable() const { return collator_ != nullptr; }
+
+  // Appends the sort key of `text` to `keys`, ending in a zero byte (the
+  // only zero byte of a key), and returns where it starts.
+  std::size_t Append(const QString& text, std::string& keys) const {
+    const auto* utf16 = reinterpret_cast<const UChar*>(text.utf16());
+    const auto length = static_cast<int32_t>(text.size());
+    const std::size_t at = keys.size();
+    // Most keys take under three bytes a character; a longer one is made again.
+    std::size_t room = 3 * static_cast<std::size_t>(length) + 16;
+    for (;;) {
+      keys.resize(at + room);
+      const int32_t needed = ucol_getSortKey(collator_, utf16, length,
+                                             reinterpret_cast<uint8_t*>(keys.data() + at),
+                                             static_cast<int32_t>(room));
+      if (needed <= 0) {  // not expected of ICU; an empty key sorts first
+        keys.resize(at);
+        keys.push_back('\0');
+        return at;
+      }
+      if (static_cast<std::size_t>(needed) <= room) {
+        keys.resize(at + static_cast<std::size_t>(needed));
+        return at;
+      }
+      room = static_cast<std::size_t>(needed);
+    }
+  }
+
+ private:
+  UCollator* collator_ = nullptr;
+};
+
+const SortKeyMaker& SlovakSortKeys() {
+  static const SortKeyMaker maker;
+  return maker;
+}
+
+// The first eight bytes of a sort key as one number that orders as the
+// bytes do (a key shorter than eight bytes ends in its zero byte, and the
+// rest is taken as zeros).
+std::uint64_t KeyPrefix(const char* key) {
+  std::uint64_t prefix = 0;
+  for (int i = 0; i < 8; ++i) {
+    const auto byte = static_cast<unsigned char>(key[i]);
+    prefix |= static_cast<std::uint64_t>(byte) << (56 - 8 * i);
+    if (byte == 0) break;
+  }
+  return prefix;
+}
+
 // Names equal to the collator keep a fixed order: by the shown name, then by
 // the bytes (two names may show alike when neither is UTF-8).
 bool TieBefore(const TestFile& a, const TestFile& b) {
@@ -121,26 +204,42 @@ QList<TestFile> ListTestFiles(const QString& folder) {
   // keys compare as bytes, in the very order the collator compares the names.
   QList<TestFile> files;
   files.reserve(static_cast<qsizetype>(found.size()));
-  if (found.size() < 2) {
+  const SortKeyMaker& keyMaker = SlovakSortKeys();
+  // Without ICU's collator (or with keys beyond what an entry can point to)
+  // the names are compared one pair at a time, in the same order.
+  const auto sortOneByOne = [&] {
+    std::sort(found.begin(), found.end(), ListedBefore);
     for (TestFile& file : found) files.append(std::move(file));
     return files;
-  }
+  };
+  if (found.size() < 2 || !keyMaker.Usable()) return sortOneByOne();
   {
-    // Each key travels with its file's place in `found`, so that a
-    // comparison reaches the key without looking it up elsewhere. A merge
-    // sort: it compares less often than a quicksort, and every comparison
-    // of sort keys reaches into memory far apart. (No two files compare
-    // equal, so it gives the one order there is.)
+    // All keys in one block. Each entry carries its key's first eight bytes,
+    // which settle most comparisons without reaching into the block, and
+    // its file's place in `found`. A merge sort: it compares less often
+    // than a quicksort. (No two files compare equal, so it gives the one
+    // order there is.)
     struct Keyed {
-      QCollatorSortKey key;
+      std::uint64_t prefix;
+      std::uint32_t key;  // where the key starts in `keys`
       std::uint32_t at;
     };
-    const QCollator& collator = SlovakCollator();
+    std::string keys;
+    keys.reserve(found.size() * 48);
     std::vector<Keyed> keyed;
     keyed.reserve(found.size());
-    for (std::uint32_t at = 0; at < found.size(); ++at) keyed.push_back({collator.sortKey(found[at].name), at});
+    for (std::uint32_t at = 0; at < found.size(); ++at) {
+      const std::size_t key = keyMaker.Append(found[at].name, keys);
+      if (key > UINT32_MAX) return sortOneByOne();
+      keyed.push_back({0, static_cast<std::uint32_t>(key), at});
+    }
+    // Only now, with the block complete, may keys be pointed into.
+    const char* const block = keys.data();
+    for (Keyed& entry : keyed) entry.prefix = KeyPrefix(block + entry.key);
     std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
-      const int byKey = a.key.compare(b.key);
+      if (a.prefix != b.prefix) return a.prefix < b.prefix;
+      // Equal first bytes: a key that ended within them equals the other.
+      const int byKey = (a.prefix & 0xFF) == 0 ? 0 : std::strcmp(block + a.key + 8, block + b.key + 8);
       if (byKey != 0) return byKey < 0;
       return TieBefore(found[a.at], found[b.at]);
     });

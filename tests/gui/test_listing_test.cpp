@@ -126,7 +126,9 @@ void TestListingTest::listsInTheCollatorsOrder() {
   for (const char* fixed : {"test2.test", "test10.test", "test02.test", "test 1.test", "Test 1.test", "test1.test",
                             "test01.test", "cha.test", "cza.test", "ha.test", "hz.test", "ia.test", "a-b.test",
                             "ab.test", "a b.test", "a.test", "A.test", "á.test", "ä.test", "Čaj.test", "caj.test",
-                            "zemepis_00001.test", "zemepis_1.test", "zemepis 2.TEST"})
+                            "zemepis_00001.test", "zemepis_1.test", "zemepis 2.TEST",
+                            // Keys longer than three bytes a character.
+                            "漢字漢字漢字漢字漢字漢字.test", "漢字漢字漢字漢字漢字漢字1.test", "漢字漢字漢字漢字漢字漢字 2.test"})
     names.emplace_back(fixed);
   for (const std::string& name : names) Touch(FolderPath(dir) / name);
 
