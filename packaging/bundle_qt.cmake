@@ -37,6 +37,14 @@ set(system_libraries
   "^libgmodule-2\\.0\\.so" "^libffi\\.so" "^libpcre2-8\\.so" "^libdbus-1\\.so" "^libsystemd\\.so"
   "^libudev\\.so" "^libcap\\.so" "^libgcrypt\\.so" "^libgpg-error\\.so" "^libuuid\\.so"
   "^libbsd\\.so" "^libmd\\.so" "^libselinux\\.so" "^libmount\\.so" "^libblkid\\.so"
+  # Printing: CUPS must be the system's own, to reach its print server, and
+  # so must what it rests on (Kerberos, Avahi, GnuTLS and theirs). Where it
+  # is missing, the print support plugin is not loaded and printing offers a
+  # PDF file alone.
+  "^libcups\\.so" "^libgssapi_krb5\\.so" "^libkrb5\\.so" "^libkrb5support\\.so" "^libk5crypto\\.so"
+  "^libcom_err\\.so" "^libkeyutils\\.so" "^libavahi-common\\.so" "^libavahi-client\\.so"
+  "^libgnutls\\.so" "^libnettle\\.so" "^libhogweed\\.so" "^libgmp\\.so" "^libp11-kit\\.so"
+  "^libidn2\\.so" "^libunistring\\.so" "^libtasn1\\.so"
   # Compression
   "^libz\\.so" "^libzstd\\.so" "^liblz4\\.so" "^liblzma\\.so" "^libbrotli"
 )

@@ -10,7 +10,7 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev
-  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libicu-dev
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libqt6printsupport6 libicu-dev
   fonts-liberation fonts-dejavu-core poppler-utils
   clang libclang-rt-14-dev libbenchmark-dev
   qt6-wayland patchelf librsvg2-bin desktop-file-utils appstream xvfb weston

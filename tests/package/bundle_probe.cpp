@@ -6,14 +6,16 @@
 //     when the editor holds it, editable;
 //   - Brovana: opens every listed test, starts it with F9, answers every
 //     question with A and Enter, and writes "score <name> <score>" from the
-//     results page.
+//     results page;
+//   - both programs: asks for the printers, which loads the print support
+//     plugin, and writes "printing <path>" with the path it was loaded from.
 // Anything else (a message box, a page that does not come, a step that does
 // not take) is written as a line "FAIL ..."; in the end the window is closed,
 // so the program ends through its own closing path. The lines go to the file
 // named by BUNDLE_PROBE_REPORT; without it the probe does nothing.
 //
-// The probe links Qt's widgets only: in the bundle it runs on the bundle's
-// own Qt, which the program has loaded before it.
+// The probe links Qt's widgets and print support only: in the bundle it runs
+// on the bundle's own Qt, which the program has loaded before it.
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest/qtestspontaneevent.h>
@@ -60,6 +63,7 @@ class Probe : public QObject {
       Fail(QStringLiteral("no active main window with a test list"));
     } else {
       Exercise();
+      CheckPrinting();
     }
     report_.close();
     watch_.stop();
@@ -95,6 +99,26 @@ class Probe : public QObject {
       if (trainer_) RunTest(names[i]);
       else CheckOpened(names[i]);
     }
+  }
+
+  // Real printers come through Qt's CUPS plugin: without it the print
+  // dialogue offers a PDF file alone. Asking for the printers loads it.
+  void CheckPrinting() {
+    QPrinterInfo::availablePrinterNames();
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text)) {
+      Fail(QStringLiteral("cannot read /proc/self/maps"));
+      return;
+    }
+    const QString plugin = QStringLiteral("/libcupsprintersupport.so");
+    for (const QString& line : QString::fromUtf8(maps.readAll()).split(QLatin1Char('\n'))) {
+      const qsizetype path = line.indexOf(QLatin1Char('/'));
+      if (path >= 0 && line.endsWith(plugin)) {
+        Write(QStringLiteral("printing ") + line.mid(path));
+        return;
+      }
+    }
+    Fail(QStringLiteral("the print support plugin was not loaded"));
   }
 
   void CheckOpened(const QString& name) {

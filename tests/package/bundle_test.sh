@@ -10,7 +10,8 @@
 #     Weston), every Qt library and plugin they map comes from the bundle, and
 #     they close cleanly on SIGTERM;
 #   - both list the sample tests, the editor opens each for editing, and the
-#     trainer runs each to its results with the expected score (driven from
+#     trainer runs each to its results with the expected score, and both
+#     load the bundle's print support plugin for real printers (driven from
 #     inside by bundle_probe, loaded with LD_PRELOAD).
 # Without a private mount namespace (no root and no user namespaces) the
 # test is skipped (exit status 77) and says why.
@@ -208,6 +209,8 @@ if [ "${1:-}" = --hidden ]; then
     grep "^$kind " "$report" | sort > "$WORK/$program.$kind"
     sort "$expected" | cmp -s - "$WORK/$program.$kind" \
       || { echo "expected:"; sort "$expected"; echo "got:"; cat "$report"; fail "$program did not handle every sample as expected"; }
+    grep -qxF "printing $BUNDLE/plugins/printsupport/libcupsprintersupport.so" "$report" \
+      || { cat "$report"; fail "$program did not load the bundle's print support plugin"; }
     echo "$program: listed the $(grep -c '^listed ' "$report") samples and $([ "$program" = Zentavo ] && echo "opened each for editing" || echo "ran each to the expected score")"
   done
   exit 0
