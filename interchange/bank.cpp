@@ -156,6 +156,23 @@ void Skip(std::vector<Problem>& problems, int line, const QString& why) {
   problems.push_back({line, QStringLiteral("otázka vynechaná: ") + why});
 }
 
+void AcceptReportingDropped(Bank& bank, Candidate candidate, bool feedback, bool weights,
+                            const QString& weightsText, DroppedReported& reported) {
+  const int line = candidate.line;
+  const std::size_t before = bank.questions.size();
+  Accept(bank, std::move(candidate));
+  if (bank.questions.size() == before) return;
+  const QString once = QStringLiteral(" (hlásené raz za súbor)");
+  if (feedback && !reported.feedback) {
+    bank.problems.push_back({line, QStringLiteral("spätná väzba sa neprenáša") + once});
+    reported.feedback = true;
+  }
+  if (weights && !reported.weights) {
+    bank.problems.push_back({line, weightsText + once});
+    reported.weights = true;
+  }
+}
+
 void Accept(Bank& bank, Candidate candidate) {
   bool removed = false;
   bool any_removed = false;

@@ -84,6 +84,18 @@ struct Candidate {
 // reason why it was skipped.
 void Accept(Bank& bank, Candidate candidate);
 
+// What a reader has already said it drops from the questions of one file.
+struct DroppedReported {
+  bool feedback = false;
+  bool weights = false;
+};
+
+// Accept, and when the candidate was kept, the report of what its reader
+// dropped from it: feedback and answer weights (`weightsText` says which
+// weights), each once per file, at the first kept question that had it.
+void AcceptReportingDropped(Bank& bank, Candidate candidate, bool feedback, bool weights,
+                            const QString& weightsText, DroppedReported& reported);
+
 // Reports a question that was left out: "otázka vynechaná: " + why.
 void Skip(std::vector<Problem>& problems, int line, const QString& why);
 

@@ -263,6 +263,14 @@ bool CheckTest(const QString& path, QTextStream& out, Reporter& reporter) {
       reporter.Report(path, static_cast<int>(doc.memTestText1.size()),
                       QStringLiteral("súbor bol zmenený alebo nie je test (kľúč súboru nesedí)"));
       return false;
+    // Reading gives these two; the lines here were read above, so they stand
+    // only so that no result passes as a good one.
+    case core::DecryptResult::Unreadable:
+      reporter.Report(path, 0, QStringLiteral("súbor sa nedá prečítať"));
+      return false;
+    case core::DecryptResult::TooLarge:
+      reporter.Report(path, 0, QStringLiteral("súbor je príliš veľký na test"));
+      return false;
     case core::DecryptResult::Ok:
       break;
   }

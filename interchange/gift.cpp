@@ -236,17 +236,8 @@ class GiftReader {
     }
     if (image) return Skip(bank_.problems, line, QStringLiteral("obsahuje obrázok, ktorý sa nedá preniesť"));
 
-    const std::size_t before = bank_.questions.size();
-    Accept(bank_, std::move(candidate));
-    if (bank_.questions.size() == before) return;
-    if (feedback && !feedbackReported_) {
-      bank_.problems.push_back({line, QStringLiteral("spätná väzba sa neprenáša (hlásené raz za súbor)")});
-      feedbackReported_ = true;
-    }
-    if (weights && !weightsReported_) {
-      bank_.problems.push_back({line, QStringLiteral("váhy odpovedí %n% sa neprenášajú (hlásené raz za súbor)")});
-      weightsReported_ = true;
-    }
+    AcceptReportingDropped(bank_, std::move(candidate), feedback, weights,
+                           QStringLiteral("váhy odpovedí %n% sa neprenášajú"), dropped_);
   }
 
   // The type of a question that is not multiple choice, as Moodle tells
@@ -271,8 +262,7 @@ class GiftReader {
   }
 
   Bank bank_;
-  bool feedbackReported_ = false;
-  bool weightsReported_ = false;
+  DroppedReported dropped_;
 };
 
 QString Escape(const QString& text) {

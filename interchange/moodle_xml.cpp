@@ -172,23 +172,12 @@ class XmlReader {
     }
     if (image) return Skip(bank_.problems, line, QStringLiteral("obsahuje obrázok alebo súbor, ktorý sa nedá preniesť"));
 
-    const std::size_t before = bank_.questions.size();
-    Accept(bank_, std::move(candidate));
-    if (bank_.questions.size() == before) return;
-    if (feedback && !feedbackReported_) {
-      bank_.problems.push_back({line, QStringLiteral("spätná väzba sa neprenáša (hlásené raz za súbor)")});
-      feedbackReported_ = true;
-    }
-    if (weights && !weightsReported_) {
-      bank_.problems.push_back(
-          {line, QStringLiteral("váhy odpovedí iné ako 100 a 0 sa neprenášajú (hlásené raz za súbor)")});
-      weightsReported_ = true;
-    }
+    AcceptReportingDropped(bank_, std::move(candidate), feedback, weights,
+                           QStringLiteral("váhy odpovedí iné ako 100 a 0 sa neprenášajú"), dropped_);
   }
 
   Bank bank_;
-  bool feedbackReported_ = false;
-  bool weightsReported_ = false;
+  DroppedReported dropped_;
 };
 
 // A name for a question without a title: the start of its first line.

@@ -65,6 +65,13 @@ Bank ReadTestLines(core::LineList stored) {
       bank.problems.push_back({static_cast<int>(doc.memTestText1.size()),
                                QStringLiteral("súbor bol zmenený alebo nie je test (kľúč súboru nesedí)")});
       return bank;
+    // Reading gives these two; the lines here were read before, so they
+    // stand only so that no result passes as a good one.
+    case core::DecryptResult::Unreadable:
+    case core::DecryptResult::TooLarge:
+      bank.unreadable = true;
+      bank.problems.push_back({0, QStringLiteral("súbor sa nedá prečítať")});
+      return bank;
     case core::DecryptResult::Ok:
       break;
   }
