@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <QList>
+
+class QAbstractButton;
 class QLabel;
 class QPlainTextEdit;
 
@@ -27,5 +30,10 @@ void MarkReadOnlyBox(QPlainTextEdit* box);
 // Names the read-only `box` by its title label `title` and relates the two
 // both ways (the label labels the box, the box is labelled by the label).
 void LabelBox(QPlainTextEdit* box, QLabel* title);
+
+// Relates `label` to each of `buttons` both ways: every button is labelled
+// by it, and it labels them all (a label's buddy relates it to one control
+// only, and makes an ampersand in its text a shortcut).
+void LabelButtons(QLabel* label, const QList<QAbstractButton*>& buttons);
 
 }  // namespace shell

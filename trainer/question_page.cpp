@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include "shell/accessibility.h"
 #include "shell/look.h"
 #include "trainer/info_page.h"
 #include "shell/core_bridge.h"
@@ -58,8 +59,6 @@ QuestionPage::QuestionPage(QWidget* content, QWidget* titleStrip, QWidget* butto
     button->setFont(shell::MakeFont(shell::kArial, 13, shell::Weight::Bold));
     button->setGeometry(14, buttonY[i] - kTop, 40, 20);
     button->setAccessibleName(QStringLiteral("Odpoveď %1").arg(i + 1));
-    // The question is the answers' label: a screen reader finds it from them.
-    if (i == 0) lblQuestionText->setBuddy(button);
     button->installEventFilter(this);
     releases_.Bind(button, [this](int key, Qt::KeyboardModifiers modifiers) { rb1KeyUp(key, modifiers); });
 
@@ -75,6 +74,10 @@ QuestionPage::QuestionPage(QWidget* content, QWidget* titleStrip, QWidget* butto
     buttons_[static_cast<std::size_t>(i)] = button;
     answers_[static_cast<std::size_t>(i)] = answer;
   }
+
+  // The question is the answers' label: a screen reader finds it from each
+  // of them, and them from it.
+  shell::LabelButtons(lblQuestionText, {buttons_.begin(), buttons_.end()});
 
   // The strips can take the focus only by Tab; when they do, it goes back to
   // the answers.

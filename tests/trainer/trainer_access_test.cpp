@@ -35,6 +35,8 @@ class TrainerAccessTest : public QObject {
 
  private slots:
   void eachQuestionIsSpokenOnItsFirstAnswer();
+  void theQuestionLabelsEachAnswer_data();
+  void theQuestionLabelsEachAnswer();
   void aLetterMovesTheFocusToItsAnswer();
   void resultsAreSpokenByTheKeyField();
   void keyFieldAndListTellTheShownPage();
@@ -80,6 +82,64 @@ void TrainerAccessTest::eachQuestionIsSpokenOnItsFirstAnswer() {
     fx.Key(Qt::Key_A);
     fx.Key(Qt::Key_Return);
   }
+}
+
+void TrainerAccessTest::theQuestionLabelsEachAnswer_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("A") << QStringLiteral("rb1") << int(Qt::Key_A) << QStringLiteral("A: Dunaj 1");
+  QTest::newRow("B") << QStringLiteral("rb2") << int(Qt::Key_B) << QStringLiteral("B: Váh 1");
+  QTest::newRow("C") << QStringLiteral("rb3") << int(Qt::Key_C) << QStringLiteral("C: Hron 1");
+  QTest::newRow("D") << QStringLiteral("rb4") << int(Qt::Key_D) << QStringLiteral("D: Ipeľ 1");
+}
+
+// Every answer is labelled by the question and the question labels all
+// four, so a screen reader reaches the question from whichever answer has
+// the focus. The answers stay radio buttons that say whether they are
+// chosen and can be chosen through the screen reader.
+void TrainerAccessTest::theQuestionLabelsEachAnswer() {
+  QFETCH(QString, button);
+  QFETCH(int, key);
+  QFETCH(QString, name);
+  Fixture fx([](const QString& folder) {
+    core::PlainTest test = MakeTest(2, "12");
+    // An ampersand in the question is text, not a shortcut.
+    test.questions[0] = core::BuildQuestionRecord(
+        1, "Rieky & pohoria", {{{"&A", "Dunaj 1"}, {"&B", "Váh 1"}, {"&C", "Hron 1"}, {"&D", "Ipeľ 1"}}}, 0);
+    gui_test::WriteTest(folder, "t.test", test);
+  });
+  QVERIFY(fx.ready);
+  gui_test::OpenByEnter(fx, "t");
+  fx.Key(Qt::Key_F9);
+  auto* question = fx.Find<QLabel>("lblQuestionText");
+  auto* answer = fx.Find<QRadioButton>(button.toLatin1().constData());
+  QCOMPARE(gui_test::Related(answer, QAccessible::Label), QList<QObject*>{question});
+  const QList<QObject*> labelled = gui_test::Related(question, QAccessible::Labelled);
+  QCOMPARE(labelled.size(), 4);
+  QVERIFY(labelled.contains(answer));
+  QCOMPARE(AccessName(question), QStringLiteral("Rieky & pohoria"));
+  QCOMPARE(question->text(), QStringLiteral("Rieky & pohoria"));
+  QCOMPARE(gui_test::Access(question)->role(), QAccessible::StaticText);
+
+  QAccessibleInterface* iface = gui_test::Access(answer);
+  QCOMPARE(iface->role(), QAccessible::RadioButton);
+  QCOMPARE(iface->text(QAccessible::Name), name);
+  QVERIFY(iface->state().checkable);
+  QCOMPARE(iface->state().checked, answer->isChecked());
+  fx.Key(static_cast<Qt::Key>(key));
+  QVERIFY(answer->isChecked());
+  QVERIFY(iface->state().checked);
+  QVERIFY(iface->state().focused);
+  // Choosing through the screen reader: the answer is chosen, the others not.
+  auto* other = fx.Find<QRadioButton>(button == QStringLiteral("rb1") ? "rb2" : "rb1");
+  QAccessibleActionInterface* actions = gui_test::Access(other)->actionInterface();
+  QVERIFY(actions != nullptr);
+  QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  actions->doAction(QAccessibleActionInterface::toggleAction());
+  QVERIFY(other->isChecked());
+  QVERIFY(!answer->isChecked());
+  QVERIFY(!iface->state().checked);
 }
 
 void TrainerAccessTest::aLetterMovesTheFocusToItsAnswer() {
