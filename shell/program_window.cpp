@@ -20,12 +20,7 @@ ProgramWindow::ProgramWindow(const WindowLook& look, const PageLook& pageLook, c
                              QWidget* parent)
     : FramelessWindow(look, parent), seams_(seams), pageLook_(pageLook) {
   // A selected item keeps white text on a blue dark enough to read it.
-  QPalette palette = this->palette();
-  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-    palette.setColor(group, QPalette::Highlight, kSelection);
-    palette.setColor(group, QPalette::HighlightedText, Qt::white);
-  }
-  setPalette(palette);
+  UseSelectionColours(this);
 }
 
 void ProgramWindow::memEnter() { Keys().TakeFocus(); }
