@@ -28,9 +28,11 @@ void ProgramWindow::memEnter() { Keys().TakeFocus(); }
 void ProgramWindow::mmToWebClick() { seams_.browser.Open(lblToWeb->text()); }
 
 void ProgramWindow::ShowPanel(PageFrame* page) {
-  pnlContent->ShowPanel(page);
   // The key field and the test list, where ← and → leaf through the pages,
-  // tell a screen reader which page their keys act on now.
+  // tell a screen reader which page their keys act on now. They say it
+  // before the page changes: hiding the page that holds the focus moves it,
+  // often to the key field, and the reader speaks the description it finds
+  // then.
   const int number = page->Number();
   // A program's own page after the seven is told by its title.
   const bool ofTheSeven = number >= 0 && number < kPageCount;
@@ -42,6 +44,7 @@ void ProgramWindow::ShowPanel(PageFrame* page) {
   if (!detail.isEmpty()) speech += QStringLiteral(". ") + detail;
   Keys().Describe(speech);
   if (tvTest != nullptr && tvTest->accessibleDescription() != speech) tvTest->setAccessibleDescription(speech);
+  pnlContent->ShowPanel(page);
 }
 
 void ProgramWindow::EnablePM(QAction* item) {

@@ -41,6 +41,9 @@ struct AccessEvent {
   QPointer<QObject> object;
   QString name;  // the object's name when the event was sent
   QAccessible::Event type;
+  // For a focus event, the focused control's accessible description when the
+  // event was sent: what a screen reader says with the focus.
+  QString description = {};
 };
 
 // Records the accessibility events sent while it lives. Accessibility is
@@ -62,6 +65,13 @@ class AccessRecorder {
   void Clear() { Store().clear(); }
   const QList<AccessEvent>& Events() const { return Store(); }
 
+  // The last focus event, or an empty one.
+  AccessEvent LastFocus() const {
+    for (auto it = Store().crbegin(); it != Store().crend(); ++it)
+      if (it->type == QAccessible::Focus) return *it;
+    return {nullptr, QString(), QAccessible::Focus};
+  }
+
   // The objects (by name) of the events of `type`, in order.
   QStringList Of(QAccessible::Event type) const {
     QStringList names;
@@ -77,7 +87,12 @@ class AccessRecorder {
   }
   static void Record(QAccessibleEvent* event) {
     QObject* object = event->object();
-    Store().append({object, object != nullptr ? object->objectName() : QString(), event->type()});
+    QString description;
+    if (event->type() == QAccessible::Focus && object != nullptr) {
+      if (QAccessibleInterface* iface = event->accessibleInterface())
+        description = iface->text(QAccessible::Description);
+    }
+    Store().append({object, object != nullptr ? object->objectName() : QString(), event->type(), description});
   }
 
   QAccessible::UpdateHandler previous_ = nullptr;

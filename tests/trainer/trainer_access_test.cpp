@@ -202,6 +202,11 @@ void TrainerAccessTest::resultsAreSpokenByTheKeyField() {
   }
   QCOMPARE(recorder.Of(QAccessible::Focus).last(), QStringLiteral("edtKeyUp"));
   QVERIFY(AccessDescription(field).contains(QStringLiteral("Všetky otázky boli zodpovedané správne.")));
+  // The field already describes the results when its focus is told, so the
+  // screen reader says them with it (not the question page left behind).
+  const gui_test::AccessEvent focus = recorder.LastFocus();
+  QVERIFY2(focus.description.startsWith(QStringLiteral("Stránka: Výsledok testu. Skóre: ")),
+           qPrintable(focus.description));
 }
 
 void TrainerAccessTest::keyFieldAndListTellTheShownPage() {
