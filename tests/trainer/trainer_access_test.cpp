@@ -102,6 +102,9 @@ void TrainerAccessTest::theQuestionLabelsEachAnswer() {
   QFETCH(QString, button);
   QFETCH(int, key);
   QFETCH(QString, name);
+  // A screen reader is running while the window is built, as when the
+  // program starts under it.
+  AccessRecorder recorder;
   Fixture fx([](const QString& folder) {
     core::PlainTest test = MakeTest(2, "12");
     // An ampersand in the question is text, not a shortcut.
