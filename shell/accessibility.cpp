@@ -308,6 +308,7 @@ class BoxAccessible : public QAccessibleWidget,
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   Q_UNUSED(className)
   if (auto* link = qobject_cast<LinkLabel*>(object)) return new LinkAccessible(link);
+  if (auto* announcer = qobject_cast<Announcer*>(object)) return new QAccessibleWidget(announcer, QAccessible::Notification);
   if (auto* label = qobject_cast<QLabel*>(object); label != nullptr && label->property(kLabelFor).isValid())
     return new ButtonsLabelAccessible(label);
   if (auto* button = qobject_cast<QAbstractButton*>(object);
@@ -347,6 +348,21 @@ void LabelBox(QPlainTextEdit* box, QLabel* title) {
   QString name = title->text().trimmed();
   if (name.endsWith(QLatin1Char(':'))) name.chop(1);
   box->setAccessibleName(name);
+}
+
+Announcer::Announcer(QWidget* window) : QWidget(window) {
+  InstallAccessibility();
+  setObjectName(QStringLiteral("shellAnnouncer"));
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setGeometry(0, 0, 0, 0);
+  hide();
+}
+
+void Announcer::Say(const QString& text) {
+  hide();
+  setAccessibleName(text);
+  show();
 }
 
 void LabelButtons(QLabel* label, const QList<QAbstractButton*>& buttons) {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <QList>
+#include <QWidget>
 
 class QAbstractButton;
 class QLabel;
@@ -35,5 +36,20 @@ void LabelBox(QPlainTextEdit* box, QLabel* title);
 // by it, and it labels them all (a label's buddy relates it to one control
 // only, and makes an ampersand in its text a shortcut).
 void LabelButtons(QLabel* label, const QList<QAbstractButton*>& buttons);
+
+// A line a screen reader says at once, wherever the focus is: a notification
+// of no size, shown anew for each line, named by it. Qt 6.4 has no
+// announcement event, and over AT-SPI it sends a changed name or description
+// without the new text, so a reader cannot say those; a notification that
+// shows it says with its name.
+class Announcer : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Announcer(QWidget* window);
+
+  // Says `text`.
+  void Say(const QString& text);
+};
 
 }  // namespace shell

@@ -44,6 +44,10 @@ void ProgramWindow::ShowPanel(PageFrame* page) {
   if (!detail.isEmpty()) speech += QStringLiteral(". ") + detail;
   Keys().Describe(speech);
   if (tvTest != nullptr && tvTest->accessibleDescription() != speech) tvTest->setAccessibleDescription(speech);
+  // Said at once as well: a screen reader gets no text with a changed
+  // description, and the focus often stays where it is.
+  if (announcer_ == nullptr) announcer_ = new Announcer(this);
+  announcer_->Say(speech);
   pnlContent->ShowPanel(page);
 }
 

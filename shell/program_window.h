@@ -21,6 +21,7 @@ class QTreeWidget;
 
 namespace shell {
 
+class Announcer;
 class GuideView;
 class LinkLabel;
 class PageArea;
@@ -189,6 +190,7 @@ class ProgramWindow : public FramelessWindow {
 
   PageLook pageLook_;
   GuideLayout guideLayout_;
+  Announcer* announcer_ = nullptr;
   std::vector<PageFrame*> pages_ = std::vector<PageFrame*>(kPageCount, nullptr);
   std::array<PageCommand, kPageCount> pageCommands_{};
   std::vector<Command> nextCommands_ = std::vector<Command>(kPageCount);

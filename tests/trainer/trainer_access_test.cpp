@@ -40,6 +40,7 @@ class TrainerAccessTest : public QObject {
   void aLetterMovesTheFocusToItsAnswer();
   void resultsAreSpokenByTheKeyField();
   void keyFieldAndListTellTheShownPage();
+  void pageChangesAndLoadingAreSaidAtOnce();
 };
 
 void TrainerAccessTest::eachQuestionIsSpokenOnItsFirstAnswer() {
@@ -208,8 +209,8 @@ void TrainerAccessTest::resultsAreSpokenByTheKeyField() {
   // The field already describes the results when its focus is told, so the
   // screen reader says them with it (not the question page left behind).
   const gui_test::AccessEvent focus = recorder.LastFocus();
-  QVERIFY2(focus.description.startsWith(QStringLiteral("Stránka: Výsledok testu. Skóre: ")),
-           qPrintable(focus.description));
+  QVERIFY2(focus.said.startsWith(QStringLiteral("Stránka: Výsledok testu. Skóre: ")),
+           qPrintable(focus.said));
 }
 
 void TrainerAccessTest::keyFieldAndListTellTheShownPage() {
@@ -236,6 +237,42 @@ void TrainerAccessTest::keyFieldAndListTellTheShownPage() {
   QCOMPARE(AccessDescription(field), QStringLiteral("Stránka: Na úvod"));
   QCOMPARE(recorder.Of(QAccessible::DescriptionChanged).count(QStringLiteral("edtKeyUp")), 3);
   QCOMPARE(AccessName(field), QStringLiteral("Ovládanie klávesnicou"));
+}
+
+// Over AT-SPI a changed description reaches a screen reader without its
+// text, so what the key field and the list now describe is also said at
+// once: a notification shown with it as its name. The focus stays put.
+void TrainerAccessTest::pageChangesAndLoadingAreSaidAtOnce() {
+  Fixture fx([](const QString& folder) { gui_test::WriteTest(folder, "t.test", MakeTest(2, "12")); });
+  QVERIFY(fx.ready);
+  AccessRecorder recorder;
+  gui_test::OpenByEnter(fx, "t");
+  QCOMPARE(recorder.Announced(), QStringList{QStringLiteral("Stránka: Pokyny pre test. Test: Zemepis")});
+  QCOMPARE(QApplication::focusWidget(), fx.Find<QWidget>("tvTest"));
+  fx.Key(Qt::Key_Escape);
+  auto* field = fx.Find<QWidget>("edtKeyUp");
+  QCOMPARE(QApplication::focusWidget(), field);
+  recorder.Clear();
+  fx.Key(Qt::Key_Left);
+  fx.Key(Qt::Key_Left);
+  fx.Key(Qt::Key_Right);
+  QCOMPARE(recorder.Announced(), (QStringList{QStringLiteral("Stránka: Informácie o teste. Test: Zemepis"),
+                                              QStringLiteral("Stránka: Príručka"),
+                                              QStringLiteral("Stránka: Informácie o teste. Test: Zemepis")}));
+  QCOMPARE(QApplication::focusWidget(), field);
+  // What says it is a notification that takes no focus and no room.
+  const QList<QObject*> shown = [&recorder] {
+    QList<QObject*> objects;
+    for (const gui_test::AccessEvent& event : recorder.Events())
+      if (event.type == QAccessible::ObjectShow && !event.said.isEmpty()) objects << event.object;
+    return objects;
+  }();
+  QVERIFY(!shown.isEmpty());
+  auto* announcer = qobject_cast<QWidget*>(shown.first());
+  QVERIFY(announcer != nullptr);
+  QCOMPARE(gui_test::Access(announcer)->role(), QAccessible::Notification);
+  QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+  QVERIFY(announcer->size().isEmpty());
 }
 
 QTEST_MAIN(TrainerAccessTest)
