@@ -25,7 +25,7 @@ core::PlainTest MakeTest(int count, const std::string& correct) {
   return gui_test::MakePlainTest(
       count, "Zemepis", "Zentavo 1.0", correct,
       [](int n, int i) { return std::string(kAnswers[i - 1]) + " " + std::to_string(n); },
-      {"Nedostatočne", "Dostatočne", "Dobre", "Chválitebne", "Výborne"});
+      {"Nedostatočne.", "Dostatočne.", "Dobre.", "Chválitebne.", "Výborne."});
 }
 
 }  // namespace
@@ -195,6 +195,7 @@ void TrainerAccessTest::resultsAreSpokenByTheKeyField() {
     QVERIFY2(said.contains(text), qPrintable(said + " / " + text));
   }
   QVERIFY(said.contains(QStringLiteral("Chybne boli zodpovedané otázky č.: 3")));
+  QVERIFY2(!said.contains(QStringLiteral("..")), qPrintable(said));  // an interpretation's own full stop
 
   // A second run's results reach the screen reader as a focus event on the
   // field that now describes them.
