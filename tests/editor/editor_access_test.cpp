@@ -58,9 +58,17 @@ void EditorAccessTest::tabReachesTheGradeGrid() {
   // Tab goes round every control of the page and comes back; it is never
   // caught between two of them.
   QStringList visited;
+  gui_test::AccessRecorder recorder;
   for (int i = 0; i < 40; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    visited << QApplication::focusWidget()->objectName();
+    QApplication::processEvents();
+    const QString focused = QApplication::focusWidget()->objectName();
+    visited << focused;
+    // A screen reader takes as focused the control that has the focus, also
+    // after a read-only field passed it on.
+    QVERIFY(!recorder.Of(QAccessible::Focus).isEmpty());
+    QVERIFY2(recorder.Of(QAccessible::Focus).last() == focused,
+             qPrintable(recorder.Of(QAccessible::Focus).last() + " / " + focused));
   }
   QVERIFY2(visited.contains(QStringLiteral("strgNorms")), qPrintable(visited.join(' ')));
   QVERIFY2(visited.contains(QStringLiteral("cbGrades")), qPrintable(visited.join(' ')));
