@@ -46,9 +46,13 @@ void ProgramWindow::ShowPanel(PageFrame* page) {
   if (tvTest != nullptr && tvTest->accessibleDescription() != speech) tvTest->setAccessibleDescription(speech);
   // Said at once as well: a screen reader gets no text with a changed
   // description, and the focus often stays where it is.
-  if (announcer_ == nullptr) announcer_ = new Announcer(this);
-  announcer_->Say(speech);
+  Announce(speech);
   pnlContent->ShowPanel(page);
+}
+
+void ProgramWindow::Announce(const QString& text) {
+  if (announcer_ == nullptr) announcer_ = new Announcer(this);
+  announcer_->Say(text);
 }
 
 void ProgramWindow::EnablePM(QAction* item) {

@@ -125,6 +125,8 @@ class ProgramWindow : public FramelessWindow {
   // What a screen reader hears about page `number` besides its name when it
   // is shown (the loaded test, the results), or nothing.
   virtual QString PageSpeech(int /*number*/) const { return {}; }
+  // Has a screen reader say `text` at once, wherever the focus is.
+  void Announce(const QString& text);
 
   // The seven page commands, by page number, before the menus are built.
   void SetPageCommands(const std::array<PageCommand, kPageCount>& commands);

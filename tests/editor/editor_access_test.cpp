@@ -16,6 +16,7 @@ class EditorAccessTest : public QObject {
   void gradeGridHasItsOwnName();
   void tabReachesTheGradeGrid();
   void countersAndQuestionButtonsWorkByKeys();
+  void theShownQuestionIsSaidAtOnce();
 };
 
 void EditorAccessTest::arrowsSayWhichNumberTheyChange() {
@@ -121,6 +122,35 @@ void EditorAccessTest::countersAndQuestionButtonsWorkByKeys() {
   QVERIFY(TabTo("udGradesCountUp"));
   Space();
   QCOMPARE(grades->text().toInt(), gradesBefore + 1);
+}
+
+// Moving to another question leaves the focus where it is (the key field,
+// a question button, the question's text): a screen reader says the
+// question's number and the count at once, by whichever way it was moved.
+void EditorAccessTest::theShownQuestionIsSaidAtOnce() {
+  Fixture fx;
+  QVERIFY(fx.ready);
+  editor_test::NewTest(fx);
+  fx.Key(Qt::Key_F5);
+  const QString count = fx.Find<QLineEdit>("edtQuestionsCount")->text();
+  const auto said = [&count](int number) { return QStringLiteral("Otázka č. %1 z %2").arg(number).arg(count); };
+  gui_test::AccessRecorder recorder;
+  fx.Key(Qt::Key_Escape);
+  fx.Key(Qt::Key_End);
+  QCOMPARE(recorder.Announced().value(recorder.Announced().size() - 1), said(count.toInt()));
+  fx.Key(Qt::Key_Home);
+  QCOMPARE(recorder.Announced().value(recorder.Announced().size() - 1), said(1));
+  auto* text = fx.Find<QWidget>("memQuestionText");
+  text->setFocus();
+  fx.Key(Qt::Key_Right, Qt::AltModifier);
+  QCOMPARE(recorder.Announced().value(recorder.Announced().size() - 1), said(2));
+  QCOMPARE(QApplication::focusWidget(), text);
+  fx.Key(Qt::Key_Escape);
+  QVERIFY(TabTo("sbPriorQuestion"));
+  recorder.Clear();
+  Space();
+  QCOMPARE(recorder.Announced(), QStringList{said(1)});
+  QCOMPARE(QApplication::focusWidget(), fx.Find<QWidget>("sbPriorQuestion"));
 }
 
 QTEST_MAIN(EditorAccessTest)
