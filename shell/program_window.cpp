@@ -39,6 +39,9 @@ void ProgramWindow::ShowPanel(PageFrame* page) {
   const QString caption = ofTheSeven ? pageCommands_[static_cast<std::size_t>(number)].mainCaption
                           : page->TitleLabel() != nullptr ? page->TitleLabel()->text()
                                                           : QString();
+  // The page is named too: a page that takes the focus for a moment (the
+  // question page between two questions) is not told as a nameless panel.
+  if (page->accessibleName() != caption) page->setAccessibleName(caption);
   QString speech = QStringLiteral("Stránka: ") + caption;
   const QString detail = PageSpeech(number);
   if (!detail.isEmpty()) speech += QStringLiteral(". ") + detail;

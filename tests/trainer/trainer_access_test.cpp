@@ -205,6 +205,11 @@ void TrainerAccessTest::resultsAreSpokenByTheKeyField() {
     fx.Key(key);
     fx.Key(Qt::Key_Return);
   }
+  // Whatever took the focus on the way, even for a moment, has a name.
+  for (const gui_test::AccessEvent& event : recorder.Events()) {
+    if (event.type != QAccessible::Focus || event.object == nullptr) continue;
+    QVERIFY2(!AccessName(event.object).isEmpty(), qPrintable(event.name));
+  }
   QCOMPARE(recorder.Of(QAccessible::Focus).last(), QStringLiteral("edtKeyUp"));
   QVERIFY(AccessDescription(field).contains(QStringLiteral("Všetky otázky boli zodpovedané správne.")));
   // The field already describes the results when its focus is told, so the
