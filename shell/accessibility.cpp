@@ -360,6 +360,11 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
 }
 
 void Announcer::Say(const QString& text) {
+  if (saying_ && text == accessibleName()) return;
+  if (!saying_) {
+    saying_ = true;
+    QMetaObject::invokeMethod(this, [this] { saying_ = false; }, Qt::QueuedConnection);
+  }
   hide();
   setAccessibleName(text);
   show();

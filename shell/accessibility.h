@@ -48,8 +48,12 @@ class Announcer : public QWidget {
  public:
   explicit Announcer(QWidget* window);
 
-  // Says `text`.
+  // Says `text`; the same text again before control returns to the event
+  // loop (a command that shows its page twice) is said once.
   void Say(const QString& text);
+
+ private:
+  bool saying_ = false;
 };
 
 }  // namespace shell

@@ -17,6 +17,7 @@ class EditorAccessTest : public QObject {
   void tabReachesTheGradeGrid();
   void countersAndQuestionButtonsWorkByKeys();
   void theShownQuestionIsSaidAtOnce();
+  void anOpenedTestIsSaidOnce();
 };
 
 void EditorAccessTest::arrowsSayWhichNumberTheyChange() {
@@ -151,6 +152,31 @@ void EditorAccessTest::theShownQuestionIsSaidAtOnce() {
   Space();
   QCOMPARE(recorder.Announced(), QStringList{said(1)});
   QCOMPARE(QApplication::focusWidget(), fx.Find<QWidget>("sbPriorQuestion"));
+}
+
+// Opening a test shows its information page: a screen reader hears that
+// page once, not once for each step of the opening.
+void EditorAccessTest::anOpenedTestIsSaidOnce() {
+  Fixture fx([](const QString& folder) {
+    gui_test::WriteTest(folder, "t.test",
+                        gui_test::MakePlainTest(
+                            2, "Zemepis", "Zentavo 1.0", "12", [](int n, int i) { return std::to_string(n * 10 + i); },
+                            {"1", "2", "3", "4", "5"}));
+  });
+  QVERIFY(fx.ready);
+  gui_test::AccessRecorder recorder;
+  gui_test::OpenByEnter(fx, "t");
+  QCOMPARE(gui_test::VisiblePage(fx), QStringLiteral("pnlTestInfo"));
+  QCOMPARE(recorder.Announced(), QStringList{QStringLiteral("Stránka: Informácie o teste")});
+  // The same page shown again later is said again.
+  QApplication::processEvents();  // as between two key presses
+  fx.Key(Qt::Key_Escape);
+  fx.Key(Qt::Key_F4);
+  QApplication::processEvents();
+  fx.Key(Qt::Key_F3);
+  QCOMPARE(recorder.Announced(), (QStringList{QStringLiteral("Stránka: Informácie o teste"),
+                                              QStringLiteral("Stránka: Pokyny pre test"),
+                                              QStringLiteral("Stránka: Informácie o teste")}));
 }
 
 QTEST_MAIN(EditorAccessTest)
