@@ -93,12 +93,11 @@ void QuestionPage::ShowQuestion(int index, int count, const core::QuestionRecord
   lblQuestionNum1->setText(QString::number(index + 1) + QStringLiteral("."));
   lblQuestionNum1->adjustSize();
   lblQuestionText->setText(shell::DisplayText(question.text));
-  // What a screen reader says on the first answer, which takes the focus:
-  // the answer (its letter and text), then the question with its number.
-  const QString spokenQuestion = QStringLiteral("Otázka %1 z %2: %3")
-                                     .arg(index + 1)
-                                     .arg(count)
-                                     .arg(lblQuestionText->text());
+  // What a screen reader says on an answer that takes the focus: the
+  // question (the answers' label), the answer (its letter and text), then
+  // the question's number and the count. The question's text is not
+  // repeated here: the reader says it already as the answers' label.
+  const QString spokenQuestion = QStringLiteral("Otázka %1 z %2").arg(index + 1).arg(count);
   lblQuestionNum1->setAccessibleDescription(QStringLiteral("z %1").arg(count));
   for (int i = 0; i < 4; ++i) {
     const core::Answer& answer = question.answers[static_cast<std::size_t>(i)];

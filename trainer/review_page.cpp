@@ -42,8 +42,13 @@ ReviewPage::ReviewPage(QWidget* content) {
 }
 
 void ReviewPage::Show(const TestSession& session) {
-  memReview->clear();
+  // One edit of the whole text: a screen reader gets one change, not one
+  // for every line (hundreds, which it would drop together with the page's
+  // announcement).
   QTextCursor cursor(memReview->document());
+  cursor.beginEditBlock();
+  cursor.select(QTextCursor::Document);
+  cursor.removeSelectedText();
   const QTextCharFormat plain = Format(Qt::black, false);
   bool first = true;
   const auto line = [&](const QString& text, const QTextCharFormat& format) {
@@ -84,6 +89,7 @@ void ReviewPage::Show(const TestSession& session) {
       line(Label(record.label, answer) + QStringLiteral(") ") + answerText + mark, format);
     }
   }
+  cursor.endEditBlock();
   shell::CaretToStart(memReview);
 }
 

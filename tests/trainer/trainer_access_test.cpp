@@ -41,6 +41,7 @@ class TrainerAccessTest : public QObject {
   void resultsAreSpokenByTheKeyField();
   void keyFieldAndListTellTheShownPage();
   void pageChangesAndLoadingAreSaidAtOnce();
+  void theReviewArrivesAsOneChange();
 };
 
 void TrainerAccessTest::eachQuestionIsSpokenOnItsFirstAnswer() {
@@ -60,7 +61,7 @@ void TrainerAccessTest::eachQuestionIsSpokenOnItsFirstAnswer() {
       auto* button = fx.Find<QRadioButton>(QStringLiteral("rb%1").arg(i).toLatin1().constData());
       QCOMPARE(AccessName(button), letters[i - 1] + QStringLiteral(": ") + texts[i - 1] + QLatin1Char(' ') +
                                        QString::number(q));
-      QCOMPARE(AccessDescription(button), QStringLiteral("Otázka %1 z 3: Otázka %1").arg(q));
+      QCOMPARE(AccessDescription(button), QStringLiteral("Otázka %1 z 3").arg(q));
     }
     // The last focus event of the question is its first answer's, sent after
     // the answer's new name, so the screen reader says the new question.
@@ -75,9 +76,13 @@ void TrainerAccessTest::eachQuestionIsSpokenOnItsFirstAnswer() {
     }
     QVERIFY(lastName >= 0);
     QVERIFY(lastName < lastFocus);
-    // The question text labels the answers.
+    // The question text labels the answers: a screen reader says it with
+    // each of them.
     auto* question = fx.Find<QLabel>("lblQuestionText");
-    QVERIFY(gui_test::Related(rb1, QAccessible::Label).contains(question));
+    for (int i = 1; i <= 4; ++i) {
+      auto* button = fx.Find<QRadioButton>(QStringLiteral("rb%1").arg(i).toLatin1().constData());
+      QCOMPARE(gui_test::Related(button, QAccessible::Label), QList<QObject*>{question});
+    }
     QCOMPARE(AccessName(question), QStringLiteral("Otázka %1").arg(q));
     recorder.Clear();
     fx.Key(Qt::Key_A);
@@ -279,6 +284,43 @@ void TrainerAccessTest::pageChangesAndLoadingAreSaidAtOnce() {
   QCOMPARE(gui_test::Access(announcer)->role(), QAccessible::Notification);
   QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
   QVERIFY(announcer->size().isEmpty());
+}
+
+// The review of a long run reaches a screen reader as one change of its box
+// (a reader drops a flood of events, and with it the page's announcement),
+// then the page is said and the box takes the focus.
+void TrainerAccessTest::theReviewArrivesAsOneChange() {
+  Fixture fx([](const QString& folder) { gui_test::WriteTest(folder, "t.test", MakeTest(20, "1234")); });
+  QVERIFY(fx.ready);
+  gui_test::OpenByEnter(fx, "t");
+  fx.Key(Qt::Key_F9);
+  for (int q = 0; q < 20; ++q) {
+    fx.Key(Qt::Key_B);
+    fx.Key(Qt::Key_Return);
+  }
+  QCOMPARE(gui_test::VisiblePage(fx), QStringLiteral("pnlEvaluation"));
+  AccessRecorder recorder;
+  fx.Key(Qt::Key_O);
+  QCOMPARE(gui_test::VisiblePage(fx), QStringLiteral("pnlReview"));
+  auto* box = fx.Find<QWidget>("memReview");
+  int changes = 0;
+  for (const gui_test::AccessEvent& event : recorder.Events()) {
+    if (event.object != box) continue;
+    switch (event.type) {
+      case QAccessible::TextInserted:
+      case QAccessible::TextRemoved:
+      case QAccessible::TextUpdated:
+      case QAccessible::TextCaretMoved:
+        ++changes;
+        break;
+      default:
+        break;
+    }
+  }
+  QVERIFY2(changes <= 4, qPrintable(QString::number(changes)));
+  QVERIFY(recorder.Announced().contains(QStringLiteral("Stránka: Prehľad odpovedí")));
+  QCOMPARE(recorder.LastFocus().object.data(), box);
+  QVERIFY(gui_test::Access(box)->textInterface()->characterCount() > 1000);
 }
 
 QTEST_MAIN(TrainerAccessTest)
