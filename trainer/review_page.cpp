@@ -45,6 +45,13 @@ void ReviewPage::Show(const TestSession& session) {
   // One edit of the whole text: a screen reader gets one change, not one
   // for every line (hundreds, which it would drop together with the page's
   // announcement).
+  // The box's caret stays at the start while the text is written before
+  // it: a screen reader takes a caret that moves in a box as that box's
+  // focus, and would then say nothing when the box takes the focus.
+  shell::CaretToStart(memReview);
+  QTextCursor caret = memReview->textCursor();
+  caret.setKeepPositionOnInsert(true);
+  memReview->setTextCursor(caret);
   QTextCursor cursor(memReview->document());
   cursor.beginEditBlock();
   cursor.select(QTextCursor::Document);
@@ -90,6 +97,9 @@ void ReviewPage::Show(const TestSession& session) {
     }
   }
   cursor.endEditBlock();
+  caret = memReview->textCursor();
+  caret.setKeepPositionOnInsert(false);
+  memReview->setTextCursor(caret);
   shell::CaretToStart(memReview);
 }
 

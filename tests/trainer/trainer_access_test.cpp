@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -288,7 +289,8 @@ void TrainerAccessTest::pageChangesAndLoadingAreSaidAtOnce() {
 
 // The review of a long run reaches a screen reader as one change of its box
 // (a reader drops a flood of events, and with it the page's announcement),
-// then the page is said and the box takes the focus.
+// written before the page shows and without moving its caret; then the page
+// is said and the box takes the focus. Checked with Orca 43 over AT-SPI.
 void TrainerAccessTest::theReviewArrivesAsOneChange() {
   Fixture fx([](const QString& folder) { gui_test::WriteTest(folder, "t.test", MakeTest(20, "1234")); });
   QVERIFY(fx.ready);
@@ -303,21 +305,35 @@ void TrainerAccessTest::theReviewArrivesAsOneChange() {
   fx.Key(Qt::Key_O);
   QCOMPARE(gui_test::VisiblePage(fx), QStringLiteral("pnlReview"));
   auto* box = fx.Find<QWidget>("memReview");
-  int changes = 0;
-  for (const gui_test::AccessEvent& event : recorder.Events()) {
+  int changes = 0, caretMoves = 0, lastChange = -1, pageSaid = -1;
+  for (int e = 0; e < recorder.Events().size(); ++e) {
+    const gui_test::AccessEvent& event = recorder.Events()[e];
+    if (event.type == QAccessible::ObjectShow && event.said == QStringLiteral("Stránka: Prehľad odpovedí"))
+      pageSaid = e;
     if (event.object != box) continue;
     switch (event.type) {
       case QAccessible::TextInserted:
       case QAccessible::TextRemoved:
       case QAccessible::TextUpdated:
-      case QAccessible::TextCaretMoved:
         ++changes;
+        lastChange = e;
+        break;
+      case QAccessible::TextCaretMoved:
+        ++caretMoves;
         break;
       default:
         break;
     }
   }
-  QVERIFY2(changes <= 4, qPrintable(QString::number(changes)));
+  QVERIFY2(changes <= 2, qPrintable(QString::number(changes)));
+  // The box is written before its page shows (Orca said nothing of a box
+  // whose change came just before its focus).
+  QVERIFY(lastChange >= 0);
+  QVERIFY2(lastChange < pageSaid, qPrintable(QStringLiteral("%1 %2").arg(lastChange).arg(pageSaid)));
+  // Its caret does not move while it is written (a reader would take that
+  // for the box's focus and then say nothing when the box takes it).
+  QCOMPARE(caretMoves, 0);
+  QCOMPARE(qobject_cast<QPlainTextEdit*>(box)->textCursor().position(), 0);
   QVERIFY(recorder.Announced().contains(QStringLiteral("Stránka: Prehľad odpovedí")));
   QCOMPARE(recorder.LastFocus().object.data(), box);
   QVERIFY(gui_test::Access(box)->textInterface()->characterCount() > 1000);
