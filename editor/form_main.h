@@ -104,6 +104,7 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   void RestoreModified(bool value) override;
   void edtTestNameChange() override;
   bool IsReadOnly() const override { return TestReadOnly; }
+  void Announce(const QString& text) override { ProgramWindow::Announce(text); }
 
   // Locks the pages of the test against editing, or releases them all.
   void LockTest(bool locked);

@@ -17,6 +17,8 @@ class PageHost {
   virtual void edtTestNameChange() = 0;
   // Whether the test in the editor is locked against editing.
   virtual bool IsReadOnly() const = 0;
+  // Has a screen reader say `text` at once.
+  virtual void Announce(const QString& text) = 0;
 
  protected:
   ~PageHost() = default;

@@ -239,6 +239,9 @@ void QuestionsPage::GoToQuestion(int number) {
   // changed number shows its question.
   udQuestionNum->SetPosition(number);
   host_.RestoreModified(wasModified);
+  // The focus stays on the button or in the box that moved: a screen reader
+  // says which question is shown now.
+  host_.Announce(QStringLiteral("Otázka č. %1 z %2").arg(QuestionNum()).arg(QuestionsCount()));
 }
 
 void QuestionsPage::sbFirstQuestionClick() { GoToQuestion(1); }

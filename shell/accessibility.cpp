@@ -1,9 +1,13 @@
 #include "shell/accessibility.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -16,6 +20,101 @@ namespace {
 
 constexpr char kBoxLabel[] = "shellBoxLabel";
 constexpr char kReadOnlyBox[] = "shellReadOnlyBox";
+constexpr char kLabelledBy[] = "shellLabelledBy";  // a button's label
+constexpr char kLabelFor[] = "shellLabelFor";      // a label's buttons
+
+// A pair of a relation's list, for `object`'s interface.
+void AddRelated(QList<QPair<QAccessibleInterface*, QAccessible::Relation>>& relations, QObject* object,
+                QAccessible::Relation relation) {
+  if (object == nullptr) return;
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+  if (iface == nullptr) return;
+  for (const auto& pair : relations)
+    if (pair.first == iface && pair.second == relation) return;
+  relations.append({iface, relation});
+}
+
+// A label of several buttons (the question above its answers): static text
+// that labels each of them.
+class ButtonsLabelAccessible : public QAccessibleWidget {
+ public:
+  explicit ButtonsLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      const QString name = widget()->accessibleName();
+      return name.isEmpty() ? static_cast<QLabel*>(widget())->text() : name;
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto result = QAccessibleWidget::relations(match);
+    if (match & QAccessible::Labelled) {
+      for (const QVariant& button : widget()->property(kLabelFor).toList())
+        AddRelated(result, button.value<QObject*>(), QAccessible::Labelled);
+    }
+    return result;
+  }
+};
+
+// A button labelled by a label it shares with other buttons: a button as Qt
+// presents it (role, checked state, press or toggle), plus its label.
+class LabelledButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit LabelledButtonAccessible(QAbstractButton* button)
+      : QAccessibleWidget(button, qobject_cast<QRadioButton*>(button) != nullptr ? QAccessible::RadioButton
+                                  : qobject_cast<QCheckBox*>(button) != nullptr  ? QAccessible::CheckBox
+                                                                                 : QAccessible::Button) {
+    addControllingSignal(QStringLiteral("clicked()"));
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      const QString name = widget()->accessibleName();
+      if (!name.isEmpty()) return name;
+      QString shown = Button()->text();
+      shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+      return shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = Button()->isCheckable();
+    s.checked = Button()->isChecked();
+    s.pressed = Button()->isDown();
+    return s;
+  }
+
+  QStringList actionNames() const override {
+    QStringList names;
+    if (widget()->isEnabled())
+      names << (role() != QAccessible::Button || Button()->isCheckable() ? toggleAction() : pressAction());
+    return names + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& action) override {
+    if (!widget()->isEnabled()) return;
+    if (action == pressAction() || action == toggleAction()) {
+      Button()->click();
+      return;
+    }
+    QAccessibleWidget::doAction(action);
+  }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto result = QAccessibleWidget::relations(match);
+    if (match & QAccessible::Label) AddRelated(result, widget()->property(kLabelledBy).value<QObject*>(), QAccessible::Label);
+    return result;
+  }
+
+ private:
+  QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+};
 
 // A page link: a link a screen reader can activate.
 class LinkAccessible : public QAccessibleWidget {
@@ -209,6 +308,12 @@ class BoxAccessible : public QAccessibleWidget,
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   Q_UNUSED(className)
   if (auto* link = qobject_cast<LinkLabel*>(object)) return new LinkAccessible(link);
+  if (auto* announcer = qobject_cast<Announcer*>(object)) return new QAccessibleWidget(announcer, QAccessible::Notification);
+  if (auto* label = qobject_cast<QLabel*>(object); label != nullptr && label->property(kLabelFor).isValid())
+    return new ButtonsLabelAccessible(label);
+  if (auto* button = qobject_cast<QAbstractButton*>(object);
+      button != nullptr && button->property(kLabelledBy).isValid())
+    return new LabelledButtonAccessible(button);
   // Every text box of the programs: Qt's own reports every line at the first
   // line's place.
   if (auto* box = qobject_cast<QPlainTextEdit*>(object)) return new BoxAccessible(box);
@@ -243,6 +348,44 @@ void LabelBox(QPlainTextEdit* box, QLabel* title) {
   QString name = title->text().trimmed();
   if (name.endsWith(QLatin1Char(':'))) name.chop(1);
   box->setAccessibleName(name);
+}
+
+Announcer::Announcer(QWidget* window) : QWidget(window) {
+  InstallAccessibility();
+  setObjectName(QStringLiteral("shellAnnouncer"));
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setGeometry(0, 0, 0, 0);
+  hide();
+}
+
+void Announcer::Say(const QString& text) {
+  if (saying_ && text == accessibleName()) return;
+  if (!saying_) {
+    saying_ = true;
+    QMetaObject::invokeMethod(this, [this] { saying_ = false; }, Qt::QueuedConnection);
+  }
+  hide();
+  setAccessibleName(text);
+  show();
+}
+
+void LabelButtons(QLabel* label, const QList<QAbstractButton*>& buttons) {
+  InstallAccessibility();
+  QVariantList related;
+  for (QAbstractButton* button : buttons) {
+    button->setProperty(kLabelledBy, QVariant::fromValue<QObject*>(label));
+    related << QVariant::fromValue<QObject*>(button);
+  }
+  label->setProperty(kLabelFor, related);
+  // An interface made before (Qt makes one for every change it tells a
+  // screen reader of) is made anew, with the relations.
+  QList<QObject*> objects{label};
+  for (QAbstractButton* button : buttons) objects << button;
+  for (QObject* object : objects) {
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object))
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+  }
 }
 
 }  // namespace shell

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <QList>
+#include <QWidget>
+
+class QAbstractButton;
 class QLabel;
 class QPlainTextEdit;
 
@@ -27,5 +31,29 @@ void MarkReadOnlyBox(QPlainTextEdit* box);
 // Names the read-only `box` by its title label `title` and relates the two
 // both ways (the label labels the box, the box is labelled by the label).
 void LabelBox(QPlainTextEdit* box, QLabel* title);
+
+// Relates `label` to each of `buttons` both ways: every button is labelled
+// by it, and it labels them all (a label's buddy relates it to one control
+// only, and makes an ampersand in its text a shortcut).
+void LabelButtons(QLabel* label, const QList<QAbstractButton*>& buttons);
+
+// A line a screen reader says at once, wherever the focus is: a notification
+// of no size, shown anew for each line, named by it. Qt 6.4 has no
+// announcement event, and over AT-SPI it sends a changed name or description
+// without the new text, so a reader cannot say those; a notification that
+// shows it says with its name.
+class Announcer : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Announcer(QWidget* window);
+
+  // Says `text`; the same text again before control returns to the event
+  // loop (a command that shows its page twice) is said once.
+  void Say(const QString& text);
+
+ private:
+  bool saying_ = false;
+};
 
 }  // namespace shell

@@ -1,6 +1,8 @@
 #include "shell/key_field.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QPointer>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QWidget>
@@ -68,6 +70,21 @@ void KeyField::Describe(const QString& text) {
   if (field_->accessibleDescription() != text) field_->setAccessibleDescription(text);
 }
 
+void KeyField::TellFocusAgain() {
+  // Qt tells a screen reader of the box's focus after the box passed it on;
+  // the control that has it now is told once more after that, so that it is
+  // what the reader takes as focused.
+  QPointer<QWidget> focused = QApplication::focusWidget();
+  QMetaObject::invokeMethod(
+      this,
+      [focused] {
+        if (focused == nullptr || !focused->hasFocus()) return;
+        QAccessibleEvent focus(focused.data(), QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+      },
+      Qt::QueuedConnection);
+}
+
 bool KeyField::eventFilter(QObject* watched, QEvent* event) {
   if (watched == field_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
     field_->resize(event->type() == QEvent::FocusIn ? kFocusMarkWidth : 0, field_->height());
@@ -81,20 +98,11 @@ bool KeyField::eventFilter(QObject* watched, QEvent* event) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
             PassOver(static_cast<QWidget*>(watched), reason == Qt::TabFocusReason)) {
+          TellFocusAgain();
           return true;
         }
         TakeFocus();
-        // Qt tells a screen reader of the box's focus after this hand-off;
-        // the field's focus is told once more after it, so that the field
-        // is what the reader takes as focused.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-              if (!field_->hasFocus()) return;
-              QAccessibleEvent focus(field_, QAccessible::Focus);
-              QAccessible::updateAccessibility(&focus);
-            },
-            Qt::QueuedConnection);
+        TellFocusAgain();
         // The box must not go on to act as focused (it would show its caret).
         return true;
       }

@@ -50,6 +50,9 @@ class KeyField : public QObject {
   // Gives the focus to the control after (or before) the hand-off `box`
   // in the Tab order; false when there is none.
   bool PassOver(QWidget* box, bool forward);
+  // Tells a screen reader the focus once more, after the box that passed
+  // it on (Qt tells the box last).
+  void TellFocusAgain();
 
   static constexpr int kFocusMarkWidth = 3;
 

@@ -13,6 +13,15 @@ QFont MakeFont(const QString& family, int pixelSize, Weight weight) {
   return font;
 }
 
+void UseSelectionColours(QWidget* widget) {
+  QPalette palette = widget->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::Highlight, kSelection);
+    palette.setColor(group, QPalette::HighlightedText, kWhite);
+  }
+  widget->setPalette(palette);
+}
+
 void FillBackground(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::Window, colour);

@@ -30,6 +30,11 @@ enum class Weight { Normal, Bold };
 // A font of the given face and pixel height.
 QFont MakeFont(const QString& family, int pixelSize, Weight weight = Weight::Normal);
 
+// Gives `widget` the selection colours above: white on kSelection. Menus
+// are windows of their own and take no colours from the window they belong
+// to, so each gets them too.
+void UseSelectionColours(QWidget* widget);
+
 // Gives `widget` an opaque background of `colour`.
 void FillBackground(QWidget* widget, const QColor& colour);
 

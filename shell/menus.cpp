@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "shell/look.h"
+
 namespace shell {
 
 QMenu* AddHiddenMenu(QWidget* window, const QString& name, const QString& title) {
@@ -55,8 +57,10 @@ void Connect(QAction* item, const MenuItem& row) {
 
 void BuildMenus(QWidget* window, const QList<HiddenMenu>& mainMenus, QMenu* popup,
                 const QList<MenuItem>& popupItems) {
+  UseSelectionColours(popup);
   for (const HiddenMenu& row : mainMenus) {
     QMenu* menu = AddHiddenMenu(window, row.name, row.title);
+    UseSelectionColours(menu);
     for (const MenuItem& item : row.items) {
       Connect(item.caption.isEmpty() ? AddSeparator(menu, item.name)
                                      : AddMainMenuItem(window, menu, item.name, item.caption, item.keys),

@@ -20,12 +20,7 @@ ProgramWindow::ProgramWindow(const WindowLook& look, const PageLook& pageLook, c
                              QWidget* parent)
     : FramelessWindow(look, parent), seams_(seams), pageLook_(pageLook) {
   // A selected item keeps white text on a blue dark enough to read it.
-  QPalette palette = this->palette();
-  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-    palette.setColor(group, QPalette::Highlight, kSelection);
-    palette.setColor(group, QPalette::HighlightedText, Qt::white);
-  }
-  setPalette(palette);
+  UseSelectionColours(this);
 }
 
 void ProgramWindow::memEnter() { Keys().TakeFocus(); }
@@ -33,20 +28,34 @@ void ProgramWindow::memEnter() { Keys().TakeFocus(); }
 void ProgramWindow::mmToWebClick() { seams_.browser.Open(lblToWeb->text()); }
 
 void ProgramWindow::ShowPanel(PageFrame* page) {
-  pnlContent->ShowPanel(page);
   // The key field and the test list, where ← and → leaf through the pages,
-  // tell a screen reader which page their keys act on now.
+  // tell a screen reader which page their keys act on now. They say it
+  // before the page changes: hiding the page that holds the focus moves it,
+  // often to the key field, and the reader speaks the description it finds
+  // then.
   const int number = page->Number();
   // A program's own page after the seven is told by its title.
   const bool ofTheSeven = number >= 0 && number < kPageCount;
   const QString caption = ofTheSeven ? pageCommands_[static_cast<std::size_t>(number)].mainCaption
                           : page->TitleLabel() != nullptr ? page->TitleLabel()->text()
                                                           : QString();
+  // The page is named too: a page that takes the focus for a moment (the
+  // question page between two questions) is not told as a nameless panel.
+  if (page->accessibleName() != caption) page->setAccessibleName(caption);
   QString speech = QStringLiteral("Stránka: ") + caption;
   const QString detail = PageSpeech(number);
   if (!detail.isEmpty()) speech += QStringLiteral(". ") + detail;
   Keys().Describe(speech);
   if (tvTest != nullptr && tvTest->accessibleDescription() != speech) tvTest->setAccessibleDescription(speech);
+  // Said at once as well: a screen reader gets no text with a changed
+  // description, and the focus often stays where it is.
+  Announce(speech);
+  pnlContent->ShowPanel(page);
+}
+
+void ProgramWindow::Announce(const QString& text) {
+  if (announcer_ == nullptr) announcer_ = new Announcer(this);
+  announcer_->Say(text);
 }
 
 void ProgramWindow::EnablePM(QAction* item) {

@@ -20,6 +20,7 @@ class QPlainTextEdit;
 
 namespace shell {
 
+class Announcer;
 class GuideView;
 class LinkLabel;
 class PageArea;
@@ -124,6 +125,8 @@ class ProgramWindow : public FramelessWindow {
   // What a screen reader hears about page `number` besides its name when it
   // is shown (the loaded test, the results), or nothing.
   virtual QString PageSpeech(int /*number*/) const { return {}; }
+  // Has a screen reader say `text` at once, wherever the focus is.
+  void Announce(const QString& text);
 
   // The seven page commands, by page number, before the menus are built.
   void SetPageCommands(const std::array<PageCommand, kPageCount>& commands);
@@ -189,6 +192,7 @@ class ProgramWindow : public FramelessWindow {
 
   PageLook pageLook_;
   GuideLayout guideLayout_;
+  Announcer* announcer_ = nullptr;
   std::vector<PageFrame*> pages_ = std::vector<PageFrame*>(kPageCount, nullptr);
   std::array<PageCommand, kPageCount> pageCommands_{};
   std::vector<Command> nextCommands_ = std::vector<Command>(kPageCount);

@@ -266,8 +266,13 @@ void TFormMain::mmViewQuestionsClick() {
 void TFormMain::mmViewResultsClick() { ShowPage(shell::kEvaluationPage, pmViewResults, true); }
 
 void TFormMain::mmViewReviewClick() {
-  if (!ShowPage(kReviewPage, pmViewReview, true)) return;
+  Complete();
+  if (!pmViewReview->isEnabled()) return;
+  // The review is written while its page is still hidden: a screen reader
+  // (Orca) that gets the change of a shown box just before the box takes
+  // the focus says nothing of the box.
   review_->Show(session_);
+  if (!ShowPage(kReviewPage, pmViewReview, true)) return;
   review_->Box()->setFocus(Qt::OtherFocusReason);
 }
 

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include "shell/accessibility.h"
 #include "shell/look.h"
 #include "trainer/info_page.h"
 #include "shell/core_bridge.h"
@@ -58,8 +59,6 @@ QuestionPage::QuestionPage(QWidget* content, QWidget* titleStrip, QWidget* butto
     button->setFont(shell::MakeFont(shell::kArial, 13, shell::Weight::Bold));
     button->setGeometry(14, buttonY[i] - kTop, 40, 20);
     button->setAccessibleName(QStringLiteral("Odpoveď %1").arg(i + 1));
-    // The question is the answers' label: a screen reader finds it from them.
-    if (i == 0) lblQuestionText->setBuddy(button);
     button->installEventFilter(this);
     releases_.Bind(button, [this](int key, Qt::KeyboardModifiers modifiers) { rb1KeyUp(key, modifiers); });
 
@@ -76,6 +75,10 @@ QuestionPage::QuestionPage(QWidget* content, QWidget* titleStrip, QWidget* butto
     answers_[static_cast<std::size_t>(i)] = answer;
   }
 
+  // The question is the answers' label: a screen reader finds it from each
+  // of them, and them from it.
+  shell::LabelButtons(lblQuestionText, {buttons_.begin(), buttons_.end()});
+
   // The strips can take the focus only by Tab; when they do, it goes back to
   // the answers.
   strips_ = {titleStrip, pnlQuestionsNavBar, buttonBar};
@@ -90,12 +93,11 @@ void QuestionPage::ShowQuestion(int index, int count, const core::QuestionRecord
   lblQuestionNum1->setText(QString::number(index + 1) + QStringLiteral("."));
   lblQuestionNum1->adjustSize();
   lblQuestionText->setText(shell::DisplayText(question.text));
-  // What a screen reader says on the first answer, which takes the focus:
-  // the answer (its letter and text), then the question with its number.
-  const QString spokenQuestion = QStringLiteral("Otázka %1 z %2: %3")
-                                     .arg(index + 1)
-                                     .arg(count)
-                                     .arg(lblQuestionText->text());
+  // What a screen reader says on an answer that takes the focus: the
+  // question (the answers' label), the answer (its letter and text), then
+  // the question's number and the count. The question's text is not
+  // repeated here: the reader says it already as the answers' label.
+  const QString spokenQuestion = QStringLiteral("Otázka %1 z %2").arg(index + 1).arg(count);
   lblQuestionNum1->setAccessibleDescription(QStringLiteral("z %1").arg(count));
   for (int i = 0; i < 4; ++i) {
     const core::Answer& answer = question.answers[static_cast<std::size_t>(i)];

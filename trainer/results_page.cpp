@@ -107,7 +107,14 @@ QString ResultsPage::SpokenText() const {
   if (!lblInterpretation->text().isEmpty())
     parts << QStringLiteral("Hodnotenie: ") + lblInterpretation->text();
   parts << lblErrors->text();
-  return parts.join(QStringLiteral(". "));
+  // A part that ends a sentence of its own (an interpretation often does)
+  // gets no second full stop.
+  QString text;
+  for (const QString& part : parts) {
+    if (!text.isEmpty()) text += text.trimmed().endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ");
+    text += part;
+  }
+  return text;
 }
 
 }  // namespace trainer

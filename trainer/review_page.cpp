@@ -42,8 +42,20 @@ ReviewPage::ReviewPage(QWidget* content) {
 }
 
 void ReviewPage::Show(const TestSession& session) {
-  memReview->clear();
+  // One edit of the whole text: a screen reader gets one change, not one
+  // for every line (hundreds, which it would drop together with the page's
+  // announcement).
+  // The box's caret stays at the start while the text is written before
+  // it: a screen reader takes a caret that moves in a box as that box's
+  // focus, and would then say nothing when the box takes the focus.
+  shell::CaretToStart(memReview);
+  QTextCursor caret = memReview->textCursor();
+  caret.setKeepPositionOnInsert(true);
+  memReview->setTextCursor(caret);
   QTextCursor cursor(memReview->document());
+  cursor.beginEditBlock();
+  cursor.select(QTextCursor::Document);
+  cursor.removeSelectedText();
   const QTextCharFormat plain = Format(Qt::black, false);
   bool first = true;
   const auto line = [&](const QString& text, const QTextCharFormat& format) {
@@ -84,6 +96,10 @@ void ReviewPage::Show(const TestSession& session) {
       line(Label(record.label, answer) + QStringLiteral(") ") + answerText + mark, format);
     }
   }
+  cursor.endEditBlock();
+  caret = memReview->textCursor();
+  caret.setKeepPositionOnInsert(false);
+  memReview->setTextCursor(caret);
   shell::CaretToStart(memReview);
 }
 

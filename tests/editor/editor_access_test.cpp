@@ -16,6 +16,8 @@ class EditorAccessTest : public QObject {
   void gradeGridHasItsOwnName();
   void tabReachesTheGradeGrid();
   void countersAndQuestionButtonsWorkByKeys();
+  void theShownQuestionIsSaidAtOnce();
+  void anOpenedTestIsSaidOnce();
 };
 
 void EditorAccessTest::arrowsSayWhichNumberTheyChange() {
@@ -58,9 +60,17 @@ void EditorAccessTest::tabReachesTheGradeGrid() {
   // Tab goes round every control of the page and comes back; it is never
   // caught between two of them.
   QStringList visited;
+  gui_test::AccessRecorder recorder;
   for (int i = 0; i < 40; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    visited << QApplication::focusWidget()->objectName();
+    QApplication::processEvents();
+    const QString focused = QApplication::focusWidget()->objectName();
+    visited << focused;
+    // A screen reader takes as focused the control that has the focus, also
+    // after a read-only field passed it on.
+    QVERIFY(!recorder.Of(QAccessible::Focus).isEmpty());
+    QVERIFY2(recorder.Of(QAccessible::Focus).last() == focused,
+             qPrintable(recorder.Of(QAccessible::Focus).last() + " / " + focused));
   }
   QVERIFY2(visited.contains(QStringLiteral("strgNorms")), qPrintable(visited.join(' ')));
   QVERIFY2(visited.contains(QStringLiteral("cbGrades")), qPrintable(visited.join(' ')));
@@ -113,6 +123,60 @@ void EditorAccessTest::countersAndQuestionButtonsWorkByKeys() {
   QVERIFY(TabTo("udGradesCountUp"));
   Space();
   QCOMPARE(grades->text().toInt(), gradesBefore + 1);
+}
+
+// Moving to another question leaves the focus where it is (the key field,
+// a question button, the question's text): a screen reader says the
+// question's number and the count at once, by whichever way it was moved.
+void EditorAccessTest::theShownQuestionIsSaidAtOnce() {
+  Fixture fx;
+  QVERIFY(fx.ready);
+  editor_test::NewTest(fx);
+  fx.Key(Qt::Key_F5);
+  const QString count = fx.Find<QLineEdit>("edtQuestionsCount")->text();
+  const auto said = [&count](int number) { return QStringLiteral("Otázka č. %1 z %2").arg(number).arg(count); };
+  gui_test::AccessRecorder recorder;
+  fx.Key(Qt::Key_Escape);
+  fx.Key(Qt::Key_End);
+  QCOMPARE(recorder.Announced().value(recorder.Announced().size() - 1), said(count.toInt()));
+  fx.Key(Qt::Key_Home);
+  QCOMPARE(recorder.Announced().value(recorder.Announced().size() - 1), said(1));
+  auto* text = fx.Find<QWidget>("memQuestionText");
+  text->setFocus();
+  fx.Key(Qt::Key_Right, Qt::AltModifier);
+  QCOMPARE(recorder.Announced().value(recorder.Announced().size() - 1), said(2));
+  QCOMPARE(QApplication::focusWidget(), text);
+  fx.Key(Qt::Key_Escape);
+  QVERIFY(TabTo("sbPriorQuestion"));
+  recorder.Clear();
+  Space();
+  QCOMPARE(recorder.Announced(), QStringList{said(1)});
+  QCOMPARE(QApplication::focusWidget(), fx.Find<QWidget>("sbPriorQuestion"));
+}
+
+// Opening a test shows its information page: a screen reader hears that
+// page once, not once for each step of the opening.
+void EditorAccessTest::anOpenedTestIsSaidOnce() {
+  Fixture fx([](const QString& folder) {
+    gui_test::WriteTest(folder, "t.test",
+                        gui_test::MakePlainTest(
+                            2, "Zemepis", "Zentavo 1.0", "12", [](int n, int i) { return std::to_string(n * 10 + i); },
+                            {"1", "2", "3", "4", "5"}));
+  });
+  QVERIFY(fx.ready);
+  gui_test::AccessRecorder recorder;
+  gui_test::OpenByEnter(fx, "t");
+  QCOMPARE(gui_test::VisiblePage(fx), QStringLiteral("pnlTestInfo"));
+  QCOMPARE(recorder.Announced(), QStringList{QStringLiteral("Stránka: Informácie o teste")});
+  // The same page shown again later is said again.
+  QApplication::processEvents();  // as between two key presses
+  fx.Key(Qt::Key_Escape);
+  fx.Key(Qt::Key_F4);
+  QApplication::processEvents();
+  fx.Key(Qt::Key_F3);
+  QCOMPARE(recorder.Announced(), (QStringList{QStringLiteral("Stránka: Informácie o teste"),
+                                              QStringLiteral("Stránka: Pokyny pre test"),
+                                              QStringLiteral("Stránka: Informácie o teste")}));
 }
 
 QTEST_MAIN(EditorAccessTest)

@@ -41,6 +41,10 @@ struct AccessEvent {
   QPointer<QObject> object;
   QString name;  // the object's name when the event was sent
   QAccessible::Event type;
+  // For a focus event, the focused control's accessible description when the
+  // event was sent: what a screen reader says with the focus; for the
+  // showing of a notification, its name then (what the reader says).
+  QString said = {};
 };
 
 // Records the accessibility events sent while it lives. Accessibility is
@@ -62,6 +66,21 @@ class AccessRecorder {
   void Clear() { Store().clear(); }
   const QList<AccessEvent>& Events() const { return Store(); }
 
+  // The last focus event, or an empty one.
+  AccessEvent LastFocus() const {
+    for (auto it = Store().crbegin(); it != Store().crend(); ++it)
+      if (it->type == QAccessible::Focus) return *it;
+    return {nullptr, QString(), QAccessible::Focus};
+  }
+
+  // What was said at once (notifications shown), in order.
+  QStringList Announced() const {
+    QStringList lines;
+    for (const AccessEvent& event : Store())
+      if (event.type == QAccessible::ObjectShow && !event.said.isEmpty()) lines << event.said;
+    return lines;
+  }
+
   // The objects (by name) of the events of `type`, in order.
   QStringList Of(QAccessible::Event type) const {
     QStringList names;
@@ -77,7 +96,16 @@ class AccessRecorder {
   }
   static void Record(QAccessibleEvent* event) {
     QObject* object = event->object();
-    Store().append({object, object != nullptr ? object->objectName() : QString(), event->type()});
+    QString said;
+    if (event->type() == QAccessible::Focus && object != nullptr) {
+      if (QAccessibleInterface* iface = event->accessibleInterface())
+        said = iface->text(QAccessible::Description);
+    }
+    if (event->type() == QAccessible::ObjectShow && object != nullptr) {
+      QAccessibleInterface* iface = event->accessibleInterface();
+      if (iface != nullptr && iface->role() == QAccessible::Notification) said = iface->text(QAccessible::Name);
+    }
+    Store().append({object, object != nullptr ? object->objectName() : QString(), event->type(), said});
   }
 
   QAccessible::UpdateHandler previous_ = nullptr;

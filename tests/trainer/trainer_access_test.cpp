@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -24,7 +25,7 @@ core::PlainTest MakeTest(int count, const std::string& correct) {
   return gui_test::MakePlainTest(
       count, "Zemepis", "Zentavo 1.0", correct,
       [](int n, int i) { return std::string(kAnswers[i - 1]) + " " + std::to_string(n); },
-      {"Nedostatočne", "Dostatočne", "Dobre", "Chválitebne", "Výborne"});
+      {"Nedostatočne.", "Dostatočne.", "Dobre.", "Chválitebne.", "Výborne."});
 }
 
 }  // namespace
@@ -34,9 +35,13 @@ class TrainerAccessTest : public QObject {
 
  private slots:
   void eachQuestionIsSpokenOnItsFirstAnswer();
+  void theQuestionLabelsEachAnswer_data();
+  void theQuestionLabelsEachAnswer();
   void aLetterMovesTheFocusToItsAnswer();
   void resultsAreSpokenByTheKeyField();
   void keyFieldAndListTellTheShownPage();
+  void pageChangesAndLoadingAreSaidAtOnce();
+  void theReviewArrivesAsOneChange();
 };
 
 void TrainerAccessTest::eachQuestionIsSpokenOnItsFirstAnswer() {
@@ -56,7 +61,7 @@ void TrainerAccessTest::eachQuestionIsSpokenOnItsFirstAnswer() {
       auto* button = fx.Find<QRadioButton>(QStringLiteral("rb%1").arg(i).toLatin1().constData());
       QCOMPARE(AccessName(button), letters[i - 1] + QStringLiteral(": ") + texts[i - 1] + QLatin1Char(' ') +
                                        QString::number(q));
-      QCOMPARE(AccessDescription(button), QStringLiteral("Otázka %1 z 3: Otázka %1").arg(q));
+      QCOMPARE(AccessDescription(button), QStringLiteral("Otázka %1 z 3").arg(q));
     }
     // The last focus event of the question is its first answer's, sent after
     // the answer's new name, so the screen reader says the new question.
@@ -71,14 +76,79 @@ void TrainerAccessTest::eachQuestionIsSpokenOnItsFirstAnswer() {
     }
     QVERIFY(lastName >= 0);
     QVERIFY(lastName < lastFocus);
-    // The question text labels the answers.
+    // The question text labels the answers: a screen reader says it with
+    // each of them.
     auto* question = fx.Find<QLabel>("lblQuestionText");
-    QVERIFY(gui_test::Related(rb1, QAccessible::Label).contains(question));
+    for (int i = 1; i <= 4; ++i) {
+      auto* button = fx.Find<QRadioButton>(QStringLiteral("rb%1").arg(i).toLatin1().constData());
+      QCOMPARE(gui_test::Related(button, QAccessible::Label), QList<QObject*>{question});
+    }
     QCOMPARE(AccessName(question), QStringLiteral("Otázka %1").arg(q));
     recorder.Clear();
     fx.Key(Qt::Key_A);
     fx.Key(Qt::Key_Return);
   }
+}
+
+void TrainerAccessTest::theQuestionLabelsEachAnswer_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("A") << QStringLiteral("rb1") << int(Qt::Key_A) << QStringLiteral("A: Dunaj 1");
+  QTest::newRow("B") << QStringLiteral("rb2") << int(Qt::Key_B) << QStringLiteral("B: Váh 1");
+  QTest::newRow("C") << QStringLiteral("rb3") << int(Qt::Key_C) << QStringLiteral("C: Hron 1");
+  QTest::newRow("D") << QStringLiteral("rb4") << int(Qt::Key_D) << QStringLiteral("D: Ipeľ 1");
+}
+
+// Every answer is labelled by the question and the question labels all
+// four, so a screen reader reaches the question from whichever answer has
+// the focus. The answers stay radio buttons that say whether they are
+// chosen and can be chosen through the screen reader.
+void TrainerAccessTest::theQuestionLabelsEachAnswer() {
+  QFETCH(QString, button);
+  QFETCH(int, key);
+  QFETCH(QString, name);
+  // A screen reader is running while the window is built, as when the
+  // program starts under it.
+  AccessRecorder recorder;
+  Fixture fx([](const QString& folder) {
+    core::PlainTest test = MakeTest(2, "12");
+    // An ampersand in the question is text, not a shortcut.
+    test.questions[0] = core::BuildQuestionRecord(
+        1, "Rieky & pohoria", {{{"&A", "Dunaj 1"}, {"&B", "Váh 1"}, {"&C", "Hron 1"}, {"&D", "Ipeľ 1"}}}, 0);
+    gui_test::WriteTest(folder, "t.test", test);
+  });
+  QVERIFY(fx.ready);
+  gui_test::OpenByEnter(fx, "t");
+  fx.Key(Qt::Key_F9);
+  auto* question = fx.Find<QLabel>("lblQuestionText");
+  auto* answer = fx.Find<QRadioButton>(button.toLatin1().constData());
+  QCOMPARE(gui_test::Related(answer, QAccessible::Label), QList<QObject*>{question});
+  const QList<QObject*> labelled = gui_test::Related(question, QAccessible::Labelled);
+  QCOMPARE(labelled.size(), 4);
+  QVERIFY(labelled.contains(answer));
+  QCOMPARE(AccessName(question), QStringLiteral("Rieky & pohoria"));
+  QCOMPARE(question->text(), QStringLiteral("Rieky & pohoria"));
+  QCOMPARE(gui_test::Access(question)->role(), QAccessible::StaticText);
+
+  QAccessibleInterface* iface = gui_test::Access(answer);
+  QCOMPARE(iface->role(), QAccessible::RadioButton);
+  QCOMPARE(iface->text(QAccessible::Name), name);
+  QVERIFY(iface->state().checkable);
+  QCOMPARE(iface->state().checked, answer->isChecked());
+  fx.Key(static_cast<Qt::Key>(key));
+  QVERIFY(answer->isChecked());
+  QVERIFY(iface->state().checked);
+  QVERIFY(iface->state().focused);
+  // Choosing through the screen reader: the answer is chosen, the others not.
+  auto* other = fx.Find<QRadioButton>(button == QStringLiteral("rb1") ? "rb2" : "rb1");
+  QAccessibleActionInterface* actions = gui_test::Access(other)->actionInterface();
+  QVERIFY(actions != nullptr);
+  QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  actions->doAction(QAccessibleActionInterface::toggleAction());
+  QVERIFY(other->isChecked());
+  QVERIFY(!answer->isChecked());
+  QVERIFY(!iface->state().checked);
 }
 
 void TrainerAccessTest::aLetterMovesTheFocusToItsAnswer() {
@@ -130,6 +200,7 @@ void TrainerAccessTest::resultsAreSpokenByTheKeyField() {
     QVERIFY2(said.contains(text), qPrintable(said + " / " + text));
   }
   QVERIFY(said.contains(QStringLiteral("Chybne boli zodpovedané otázky č.: 3")));
+  QVERIFY2(!said.contains(QStringLiteral("..")), qPrintable(said));  // an interpretation's own full stop
 
   // A second run's results reach the screen reader as a focus event on the
   // field that now describes them.
@@ -139,8 +210,18 @@ void TrainerAccessTest::resultsAreSpokenByTheKeyField() {
     fx.Key(key);
     fx.Key(Qt::Key_Return);
   }
+  // Whatever took the focus on the way, even for a moment, has a name.
+  for (const gui_test::AccessEvent& event : recorder.Events()) {
+    if (event.type != QAccessible::Focus || event.object == nullptr) continue;
+    QVERIFY2(!AccessName(event.object).isEmpty(), qPrintable(event.name));
+  }
   QCOMPARE(recorder.Of(QAccessible::Focus).last(), QStringLiteral("edtKeyUp"));
   QVERIFY(AccessDescription(field).contains(QStringLiteral("Všetky otázky boli zodpovedané správne.")));
+  // The field already describes the results when its focus is told, so the
+  // screen reader says them with it (not the question page left behind).
+  const gui_test::AccessEvent focus = recorder.LastFocus();
+  QVERIFY2(focus.said.startsWith(QStringLiteral("Stránka: Výsledok testu. Skóre: ")),
+           qPrintable(focus.said));
 }
 
 void TrainerAccessTest::keyFieldAndListTellTheShownPage() {
@@ -167,6 +248,94 @@ void TrainerAccessTest::keyFieldAndListTellTheShownPage() {
   QCOMPARE(AccessDescription(field), QStringLiteral("Stránka: Na úvod"));
   QCOMPARE(recorder.Of(QAccessible::DescriptionChanged).count(QStringLiteral("edtKeyUp")), 3);
   QCOMPARE(AccessName(field), QStringLiteral("Ovládanie klávesnicou"));
+}
+
+// Over AT-SPI a changed description reaches a screen reader without its
+// text, so what the key field and the list now describe is also said at
+// once: a notification shown with it as its name. The focus stays put.
+void TrainerAccessTest::pageChangesAndLoadingAreSaidAtOnce() {
+  Fixture fx([](const QString& folder) { gui_test::WriteTest(folder, "t.test", MakeTest(2, "12")); });
+  QVERIFY(fx.ready);
+  AccessRecorder recorder;
+  gui_test::OpenByEnter(fx, "t");
+  QCOMPARE(recorder.Announced(), QStringList{QStringLiteral("Stránka: Pokyny pre test. Test: Zemepis")});
+  QCOMPARE(QApplication::focusWidget(), fx.Find<QWidget>("tvTest"));
+  fx.Key(Qt::Key_Escape);
+  auto* field = fx.Find<QWidget>("edtKeyUp");
+  QCOMPARE(QApplication::focusWidget(), field);
+  recorder.Clear();
+  fx.Key(Qt::Key_Left);
+  fx.Key(Qt::Key_Left);
+  fx.Key(Qt::Key_Right);
+  QCOMPARE(recorder.Announced(), (QStringList{QStringLiteral("Stránka: Informácie o teste. Test: Zemepis"),
+                                              QStringLiteral("Stránka: Príručka"),
+                                              QStringLiteral("Stránka: Informácie o teste. Test: Zemepis")}));
+  QCOMPARE(QApplication::focusWidget(), field);
+  // What says it is a notification that takes no focus and no room.
+  const QList<QObject*> shown = [&recorder] {
+    QList<QObject*> objects;
+    for (const gui_test::AccessEvent& event : recorder.Events())
+      if (event.type == QAccessible::ObjectShow && !event.said.isEmpty()) objects << event.object;
+    return objects;
+  }();
+  QVERIFY(!shown.isEmpty());
+  auto* announcer = qobject_cast<QWidget*>(shown.first());
+  QVERIFY(announcer != nullptr);
+  QCOMPARE(gui_test::Access(announcer)->role(), QAccessible::Notification);
+  QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+  QVERIFY(announcer->size().isEmpty());
+}
+
+// The review of a long run reaches a screen reader as one change of its box
+// (a reader drops a flood of events, and with it the page's announcement),
+// written before the page shows and without moving its caret; then the page
+// is said and the box takes the focus. Checked with Orca 43 over AT-SPI.
+void TrainerAccessTest::theReviewArrivesAsOneChange() {
+  Fixture fx([](const QString& folder) { gui_test::WriteTest(folder, "t.test", MakeTest(20, "1234")); });
+  QVERIFY(fx.ready);
+  gui_test::OpenByEnter(fx, "t");
+  fx.Key(Qt::Key_F9);
+  for (int q = 0; q < 20; ++q) {
+    fx.Key(Qt::Key_B);
+    fx.Key(Qt::Key_Return);
+  }
+  QCOMPARE(gui_test::VisiblePage(fx), QStringLiteral("pnlEvaluation"));
+  AccessRecorder recorder;
+  fx.Key(Qt::Key_O);
+  QCOMPARE(gui_test::VisiblePage(fx), QStringLiteral("pnlReview"));
+  auto* box = fx.Find<QWidget>("memReview");
+  int changes = 0, caretMoves = 0, lastChange = -1, pageSaid = -1;
+  for (int e = 0; e < recorder.Events().size(); ++e) {
+    const gui_test::AccessEvent& event = recorder.Events()[e];
+    if (event.type == QAccessible::ObjectShow && event.said == QStringLiteral("Stránka: Prehľad odpovedí"))
+      pageSaid = e;
+    if (event.object != box) continue;
+    switch (event.type) {
+      case QAccessible::TextInserted:
+      case QAccessible::TextRemoved:
+      case QAccessible::TextUpdated:
+        ++changes;
+        lastChange = e;
+        break;
+      case QAccessible::TextCaretMoved:
+        ++caretMoves;
+        break;
+      default:
+        break;
+    }
+  }
+  QVERIFY2(changes <= 2, qPrintable(QString::number(changes)));
+  // The box is written before its page shows (Orca said nothing of a box
+  // whose change came just before its focus).
+  QVERIFY(lastChange >= 0);
+  QVERIFY2(lastChange < pageSaid, qPrintable(QStringLiteral("%1 %2").arg(lastChange).arg(pageSaid)));
+  // Its caret does not move while it is written (a reader would take that
+  // for the box's focus and then say nothing when the box takes it).
+  QCOMPARE(caretMoves, 0);
+  QCOMPARE(qobject_cast<QPlainTextEdit*>(box)->textCursor().position(), 0);
+  QVERIFY(recorder.Announced().contains(QStringLiteral("Stránka: Prehľad odpovedí")));
+  QCOMPARE(recorder.LastFocus().object.data(), box);
+  QVERIFY(gui_test::Access(box)->textInterface()->characterCount() > 1000);
 }
 
 QTEST_MAIN(TrainerAccessTest)
