@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "access_probe.h"
+#include "contrast_ratio.h"
 #include "editor/form_main.h"
 #include "shell/accessibility.h"
 #include "shell/link_label.h"
@@ -220,16 +221,6 @@ void AccessTest::menuOpensOnItsFirstEnabledItem() {
 
 namespace {
 
-double Luminance(const QColor& colour) {
-  const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 template <typename Window>
 void CheckContrast(const char* fixedField) {
   gui_test::WindowFixture<Window> fx;
@@ -238,18 +229,18 @@ void CheckContrast(const char* fixedField) {
     if (!link->isEnabled()) continue;
     const QColor text = link->palette().color(QPalette::Active, QPalette::WindowText);
     const QColor back = link->parentWidget()->palette().color(QPalette::Window);
-    QVERIFY2(Contrast(text, back) >= 4.5, qPrintable(link->objectName()));
+    QVERIFY2(gui_test::ContrastRatio(text, back) >= 4.5, qPrintable(link->objectName()));
   }
   auto* list = fx.template Find<QWidget>("tvTest");
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     const QPalette palette = list->palette();
-    QVERIFY(Contrast(palette.color(group, QPalette::HighlightedText), palette.color(group, QPalette::Highlight)) >= 4.5);
+    QVERIFY(gui_test::ContrastRatio(palette.color(group, QPalette::HighlightedText), palette.color(group, QPalette::Highlight)) >= 4.5);
   }
   if (fixedField != nullptr) {
     auto* field = fx.template Find<QWidget>(fixedField);
     QVERIFY(!field->isEnabled());
     const QPalette palette = field->palette();
-    QVERIFY(Contrast(palette.color(QPalette::Disabled, QPalette::Text), palette.color(QPalette::Disabled, QPalette::Base)) >= 4.5);
+    QVERIFY(gui_test::ContrastRatio(palette.color(QPalette::Disabled, QPalette::Text), palette.color(QPalette::Disabled, QPalette::Base)) >= 4.5);
   }
 }
 

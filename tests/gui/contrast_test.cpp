@@ -29,21 +29,12 @@
 #include <cmath>
 
 #include "editor/form_main.h"
+#include "contrast_ratio.h"
 #include "test_files.h"
 #include "test_seams.h"
 #include "trainer/form_main.h"
 
 namespace {
-
-double Luminance(const QColor& colour) {
-  const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // A widget's name for the report: its object name, or its class and text.
 QString Describe(const QWidget* widget, const QString& text) {
@@ -70,7 +61,7 @@ class ContrastCheck {
 
   void Check(const QWidget* widget, const QString& what, const QColor& text, const QColor& back) {
     ++checked_;
-    const double ratio = Contrast(text, back);
+    const double ratio = gui_test::ContrastRatio(text, back);
     if (ratio < 4.5) {
       failures_ << QStringLiteral("%1: %2 text %3 on %4 is %5:1")
                        .arg(page_, Describe(widget, what), text.name(), back.name())

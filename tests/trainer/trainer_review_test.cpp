@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QtTest>
 
+#include "contrast_ratio.h"
 #include "test_files.h"
 #include "test_seams.h"
 #include "trainer/form_main.h"
@@ -46,12 +47,6 @@ void AnswerRun(Fixture& fx, const QList<int>& numbers, const QList<int>& answers
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlEvaluation"));
 }
 
-double Luminance(const QColor& colour) {
-  const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double ContrastOnWhite(const QColor& colour) { return 1.05 / (Luminance(colour) + 0.05); }
 
 }  // namespace
 
@@ -124,7 +119,7 @@ void TrainerReviewTest::reviewMarksTheAnswersInWordsAndColour() {
   QCOMPARE(colourOf(QStringLiteral("D) štvrtá")), QColor(Qt::black));
   QVERIFY(trainer::kRightColour != trainer::kWrongColour);
   for (const QColor& colour : {trainer::kRightColour, trainer::kWrongColour}) {
-    QVERIFY2(ContrastOnWhite(colour) >= 4.5, qPrintable(colour.name()));
+    QVERIFY2(gui_test::ContrastRatio(colour, Qt::white) >= 4.5, qPrintable(colour.name()));
   }
 
   // → stays; ← leaves for the results, which are unchanged.
