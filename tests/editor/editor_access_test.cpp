@@ -1,6 +1,8 @@
 // The editor as a screen reader meets it: the counters' arrows say which
 // number they change, and the grade grid is told from the preset list.
 
+#include <QPlainTextEdit>
+#include <QSet>
 #include <QTableWidget>
 
 #include "access_probe.h"
@@ -18,6 +20,8 @@ class EditorAccessTest : public QObject {
   void countersAndQuestionButtonsWorkByKeys();
   void theShownQuestionIsSaidAtOnce();
   void anOpenedTestIsSaidOnce();
+  void openingATestTellsNoTextOfUnfocusedFields_data();
+  void openingATestTellsNoTextOfUnfocusedFields();
 };
 
 void EditorAccessTest::arrowsSayWhichNumberTheyChange() {
@@ -177,6 +181,62 @@ void EditorAccessTest::anOpenedTestIsSaidOnce() {
   QCOMPARE(recorder.Announced(), (QStringList{QStringLiteral("Stránka: Informácie o teste"),
                                               QStringLiteral("Stránka: Pokyny pre test"),
                                               QStringLiteral("Stránka: Informácie o teste")}));
+}
+
+// Opening a test writes every field of every page. A screen reader (Orca)
+// that is told of each of those changes drops what it has queued, the
+// page's announcement with it, and takes the caret moved in "Názov" as its
+// focus, so that it says nothing when "Názov" takes the focus. The texts of
+// fields without the focus are not told; the page is said, then the focus
+// on the name, whose text the reader finds there.
+void EditorAccessTest::openingATestTellsNoTextOfUnfocusedFields_data() {
+  QTest::addColumn<bool>("byMouse");
+  QTest::newRow("Enter") << false;
+  QTest::newRow("double-click") << true;
+}
+
+void EditorAccessTest::openingATestTellsNoTextOfUnfocusedFields() {
+  QFETCH(bool, byMouse);
+  Fixture fx([](const QString& folder) {
+    gui_test::WriteTest(folder, "t.test",
+                        gui_test::MakePlainTest(
+                            2, "Zemepis", "Zentavo 1.0", "12", [](int n, int i) { return std::to_string(n * 10 + i); },
+                            {"1", "2", "3", "4", "5"}));
+  });
+  QVERIFY(fx.ready);
+  gui_test::AccessRecorder recorder;
+  if (byMouse) {
+    gui_test::OpenByDoubleClick(fx, "t");
+  } else {
+    gui_test::OpenByEnter(fx, "t");
+  }
+  auto* name = fx.Find<QLineEdit>("edtTestName");
+  QCOMPARE(QApplication::focusWidget(), name);
+
+  const QList<gui_test::AccessEvent>& events = recorder.Events();
+  qsizetype focusAt = -1;
+  for (qsizetype i = 0; i < events.size(); ++i)
+    if (events[i].type == QAccessible::Focus && events[i].object == name) focusAt = i;
+  QVERIFY(focusAt >= 0);
+  const QSet<QAccessible::Event> textChanges{QAccessible::TextInserted, QAccessible::TextRemoved,
+                                             QAccessible::TextUpdated, QAccessible::TextCaretMoved,
+                                             QAccessible::TextSelectionChanged};
+  QStringList told;
+  qsizetype announcedAt = -1;
+  for (qsizetype i = 0; i < focusAt; ++i) {
+    if (textChanges.contains(events[i].type)) told << events[i].name;
+    if (events[i].said == QStringLiteral("Stránka: Informácie o teste")) announcedAt = i;
+  }
+  QCOMPARE(told, QStringList());
+  QVERIFY(announcedAt >= 0);
+
+  // The fields hold the test, for the reader as on the screen.
+  QCOMPARE(name->text(), QStringLiteral("Zemepis"));
+  QCOMPARE(gui_test::Access(name)->textInterface()->text(0, 7), QStringLiteral("Zemepis"));
+  auto* question = fx.Find<QPlainTextEdit>("memQuestionText");
+  QVERIFY(!question->toPlainText().isEmpty());
+  QCOMPARE(gui_test::Access(question)->textInterface()->text(0, question->toPlainText().size()),
+           question->toPlainText());
 }
 
 QTEST_MAIN(EditorAccessTest)
