@@ -377,6 +377,10 @@ void PassUnlessQuiet(QAccessibleEvent* event) {
     handlerBeforeQuiet(event);
     return;
   }
+  // A table's change has already updated the table's own view of its
+  // cells, and a second dispatch would update it again (shifting its header
+  // cells twice); Qt's bridge (6.4) sends a screen reader nothing for it.
+  if (event->type() == QAccessible::TableModelChanged) return;
   // Qt hands an event to the screen reader's bridge only while no handler
   // is installed.
   QAccessible::installUpdateHandler(nullptr);
