@@ -16,6 +16,7 @@
 #include "editor/info_page.h"
 #include "editor/questions_page.h"
 #include "editor/test_list.h"
+#include "shell/accessibility.h"
 #include "shell/core_bridge.h"
 
 namespace editor {
@@ -38,12 +39,18 @@ void TFormMain::LoadTestFromFile(const std::filesystem::path& path) {
     return;
   }
 
-  ShowTest();
-  TestOpen = true;
-  EnablePM(nullptr);
-  ShowPanel(pnlTestInfo);
-  questions_->SetQuestionsCount(static_cast<int>(document_.memQuestions.size()));
-  questions_->ShowFirstQuestion();
+  {
+    // A screen reader is not told of every field written: told, it would
+    // drop the page's announcement and say nothing of the field that takes
+    // the focus next.
+    shell::QuietTextChanges quiet;
+    ShowTest();
+    TestOpen = true;
+    EnablePM(nullptr);
+    ShowPanel(pnlTestInfo);
+    questions_->SetQuestionsCount(static_cast<int>(document_.memQuestions.size()));
+    questions_->ShowFirstQuestion();
+  }
   ReturnToCurrentPage();
 
   // Filling the pages ran their change handlers; an opened test has none.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QLabel>
@@ -348,6 +349,56 @@ void LabelBox(QPlainTextEdit* box, QLabel* title) {
   QString name = title->text().trimmed();
   if (name.endsWith(QLatin1Char(':'))) name.chop(1);
   box->setAccessibleName(name);
+}
+
+namespace {
+
+int quietScopes = 0;
+QAccessible::UpdateHandler handlerBeforeQuiet = nullptr;
+
+bool IsTextChange(QAccessible::Event type) {
+  switch (type) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextAttributeChanged:
+    case QAccessible::TextColumnChanged:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void PassUnlessQuiet(QAccessibleEvent* event) {
+  if (IsTextChange(event->type()) && event->object() != QApplication::focusWidget()) return;
+  if (handlerBeforeQuiet != nullptr) {
+    handlerBeforeQuiet(event);
+    return;
+  }
+  // A table's change has already updated the table's own view of its
+  // cells, and a second dispatch would update it again (shifting its header
+  // cells twice); Qt's bridge (6.4) sends a screen reader nothing for it.
+  if (event->type() == QAccessible::TableModelChanged) return;
+  // Qt hands an event to the screen reader's bridge only while no handler
+  // is installed.
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(&PassUnlessQuiet);
+}
+
+}  // namespace
+
+QuietTextChanges::QuietTextChanges() {
+  if (quietScopes++ == 0) handlerBeforeQuiet = QAccessible::installUpdateHandler(&PassUnlessQuiet);
+}
+
+QuietTextChanges::~QuietTextChanges() {
+  if (--quietScopes == 0) {
+    QAccessible::installUpdateHandler(handlerBeforeQuiet);
+    handlerBeforeQuiet = nullptr;
+  }
 }
 
 Announcer::Announcer(QWidget* window) : QWidget(window) {

@@ -36,6 +36,21 @@ void LabelBox(QPlainTextEdit* box, QLabel* title);
 // only, and makes an ampersand in its text a shortcut).
 void LabelButtons(QLabel* label, const QList<QAbstractButton*>& buttons);
 
+// While it lives, a screen reader is not told of text written into controls
+// that do not have the focus (every field of a test being opened). A reader
+// (Orca) drops the events it has queued once they pile up, and a line said
+// at once (`Announcer`) goes with them; it also takes a caret that moves in a
+// field as that field's focus, and then says nothing when the field really
+// takes the focus. A reader asks for a field's text when it comes to it, so
+// nothing is lost. Scopes may nest.
+class QuietTextChanges {
+ public:
+  QuietTextChanges();
+  ~QuietTextChanges();
+  QuietTextChanges(const QuietTextChanges&) = delete;
+  QuietTextChanges& operator=(const QuietTextChanges&) = delete;
+};
+
 // A line a screen reader says at once, wherever the focus is: a notification
 // of no size, shown anew for each line, named by it. Qt 6.4 has no
 // announcement event, and over AT-SPI it sends a changed name or description

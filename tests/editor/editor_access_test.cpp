@@ -1,6 +1,8 @@
 // The editor as a screen reader meets it: the counters' arrows say which
 // number they change, and the grade grid is told from the preset list.
 
+#include <QPlainTextEdit>
+#include <QSet>
 #include <QTableWidget>
 
 #include "access_probe.h"
@@ -18,6 +20,8 @@ class EditorAccessTest : public QObject {
   void countersAndQuestionButtonsWorkByKeys();
   void theShownQuestionIsSaidAtOnce();
   void anOpenedTestIsSaidOnce();
+  void openingATestTellsNoTextOfUnfocusedFields_data();
+  void openingATestTellsNoTextOfUnfocusedFields();
 };
 
 void EditorAccessTest::arrowsSayWhichNumberTheyChange() {
@@ -177,6 +181,80 @@ void EditorAccessTest::anOpenedTestIsSaidOnce() {
   QCOMPARE(recorder.Announced(), (QStringList{QStringLiteral("Stránka: Informácie o teste"),
                                               QStringLiteral("Stránka: Pokyny pre test"),
                                               QStringLiteral("Stránka: Informácie o teste")}));
+}
+
+// Opening a test writes every field of every page. A screen reader (Orca)
+// that is told of each of those changes drops what it has queued, the
+// page's announcement with it, and takes the caret moved in the field that
+// takes the focus next ("Názov", or the question's text on the question
+// page) as that field's focus, so that it says nothing when the field takes
+// the focus. The texts of fields without the focus are not told; the page
+// is said, then the focus, whose text the reader finds in the field.
+void EditorAccessTest::openingATestTellsNoTextOfUnfocusedFields_data() {
+  QTest::addColumn<bool>("byMouse");
+  QTest::addColumn<bool>("onQuestionPage");
+  QTest::addColumn<QString>("focused");
+  QTest::addColumn<QString>("page");
+  const QString info = QStringLiteral("Stránka: Informácie o teste");
+  QTest::newRow("Enter") << false << false << QStringLiteral("edtTestName") << info;
+  QTest::newRow("double-click") << true << false << QStringLiteral("edtTestName") << info;
+  QTest::newRow("Enter on the question page")
+      << false << true << QStringLiteral("memQuestionText") << QStringLiteral("Stránka: Otázky");
+}
+
+void EditorAccessTest::openingATestTellsNoTextOfUnfocusedFields() {
+  QFETCH(bool, byMouse);
+  QFETCH(bool, onQuestionPage);
+  QFETCH(QString, focused);
+  QFETCH(QString, page);
+  Fixture fx([](const QString& folder) {
+    for (const auto& [file, name] : {std::pair{"t.test", "Zemepis"}, std::pair{"u.test", "Dejepis"}}) {
+      gui_test::WriteTest(folder, file,
+                          gui_test::MakePlainTest(
+                              2, name, "Zentavo 1.0", "12",
+                              [](int n, int i) { return std::to_string(n * 10 + i); }, {"1", "2", "3", "4", "5"}));
+    }
+  });
+  QVERIFY(fx.ready);
+  if (onQuestionPage) {
+    gui_test::OpenByEnter(fx, "u");
+    fx.Key(Qt::Key_F5);
+    QApplication::processEvents();  // as between two key presses
+  }
+  gui_test::AccessRecorder recorder;
+  if (byMouse) {
+    gui_test::OpenByDoubleClick(fx, "t");
+  } else {
+    gui_test::OpenByEnter(fx, "t");
+  }
+  auto* field = fx.Find<QWidget>(qPrintable(focused));
+  QCOMPARE(QApplication::focusWidget(), field);
+
+  const QList<gui_test::AccessEvent>& events = recorder.Events();
+  qsizetype focusAt = -1;
+  for (qsizetype i = 0; i < events.size(); ++i)
+    if (events[i].type == QAccessible::Focus && events[i].object == field) focusAt = i;
+  QVERIFY(focusAt >= 0);
+  const QSet<QAccessible::Event> textChanges{QAccessible::TextInserted, QAccessible::TextRemoved,
+                                             QAccessible::TextUpdated, QAccessible::TextCaretMoved,
+                                             QAccessible::TextSelectionChanged};
+  QStringList told;
+  qsizetype announcedAt = -1;
+  for (qsizetype i = 0; i < focusAt; ++i) {
+    if (textChanges.contains(events[i].type)) told << events[i].name;
+    if (events[i].said == page) announcedAt = i;
+  }
+  QCOMPARE(told, QStringList());
+  QVERIFY(announcedAt >= 0);
+
+  // The fields hold the test, for the reader as on the screen.
+  auto* name = fx.Find<QLineEdit>("edtTestName");
+  QCOMPARE(name->text(), QStringLiteral("Zemepis"));
+  QCOMPARE(gui_test::Access(name)->textInterface()->text(0, 7), QStringLiteral("Zemepis"));
+  auto* question = fx.Find<QPlainTextEdit>("memQuestionText");
+  QVERIFY(!question->toPlainText().isEmpty());
+  QCOMPARE(gui_test::Access(question)->textInterface()->text(0, question->toPlainText().size()),
+           question->toPlainText());
 }
 
 QTEST_MAIN(EditorAccessTest)

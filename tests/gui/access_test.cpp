@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "access_probe.h"
@@ -132,6 +133,7 @@ class AccessTest : public QObject {
   void menuOpensOnItsFirstEnabledItem();
   void textsKeepTheirContrast();
   void keyFieldShowsAMarkWhileFocused();
+  void quietScopesPassOnlyTheFocusedFieldsText();
 };
 
 void AccessTest::linkNamesHaveNoArrows_data() {
@@ -268,6 +270,53 @@ void AccessTest::keyFieldShowsAMarkWhileFocused() {
   QCOMPARE(QColor(shot.pixel(middle)), QColor(Qt::white));
   list->setFocus();
   QCOMPARE(field->width(), 0);
+}
+
+// Inside (nested) quiet scopes the text written into a field without the
+// focus is not told; the focused field's text and every other event are;
+// after the scopes everything is told again.
+void AccessTest::quietScopesPassOnlyTheFocusedFieldsText() {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* focused = new QLineEdit(&window);
+  auto* other = new QLineEdit(&window);
+  focused->setObjectName(QStringLiteral("focused"));
+  other->setObjectName(QStringLiteral("other"));
+  layout->addWidget(focused);
+  layout->addWidget(other);
+  window.show();
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  focused->setFocus();
+  QCOMPARE(QApplication::focusWidget(), focused);
+
+  gui_test::AccessRecorder recorder;
+  const auto toldTexts = [&recorder] {
+    QStringList names;
+    for (const gui_test::AccessEvent& event : recorder.Events()) {
+      if (event.type == QAccessible::TextInserted || event.type == QAccessible::TextUpdated ||
+          event.type == QAccessible::TextRemoved || event.type == QAccessible::TextCaretMoved)
+        names << event.name;
+    }
+    names.removeDuplicates();
+    return names;
+  };
+  {
+    shell::QuietTextChanges outer;
+    {
+      shell::QuietTextChanges inner;
+      other->setText(QStringLiteral("a"));
+    }
+    other->setText(QStringLiteral("b"));
+    focused->setText(QStringLiteral("c"));
+    other->setFocus();
+  }
+  QCOMPARE(toldTexts(), QStringList{QStringLiteral("focused")});
+  QCOMPARE(recorder.LastFocus().object, other);
+  QCOMPARE(other->text(), QStringLiteral("b"));
+  recorder.Clear();
+  focused->setText(QStringLiteral("d"));
+  QCOMPARE(toldTexts(), QStringList{QStringLiteral("focused")});
 }
 
 QTEST_MAIN(AccessTest)
