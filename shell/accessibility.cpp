@@ -6,12 +6,14 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QValidator>
 
 #include "shell/link_label.h"
 
@@ -151,6 +153,163 @@ class LinkAccessible : public QAccessibleWidget {
   }
 };
 
+// The text at `offset` of `iface` between boundaries of `type`, as Qt's
+// QAccessibleTextInterface::textAtOffset finds it, except at the end of the
+// text: there Qt 6.4 looks for a word or sentence boundary after the last
+// one for ever, and a screen reader asking for the word at the caret after
+// the last letter (Orca does, moving by words) froze the program. At the
+// end the segment is the one that ends there.
+QString TextAtOffsetUpToTheEnd(const QAccessibleTextInterface& iface, int offset,
+                               QAccessible::TextBoundaryType type, int* startOffset, int* endOffset) {
+  const int length = iface.characterCount();
+  if (offset == -1) offset = length;
+  const bool segmentWise = type != QAccessible::CharBoundary && type != QAccessible::NoBoundary;
+  if (segmentWise && offset == length && length > 0) offset = length - 1;
+  return iface.QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
+}
+
+// A single-line field as Qt presents it (QAccessibleLineEdit, which Qt does
+// not export), with the text at the end of the field found without Qt's
+// endless search (TextAtOffsetUpToTheEnd). A field that hides what is typed
+// tells nothing of its text.
+class LineEditAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+ public:
+  explicit LineEditAccessible(QLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (t == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    QString result;
+    if (t == QAccessible::Value) {
+      if (Field()->echoMode() == QLineEdit::Normal) {
+        result = Field()->text();
+      } else if (Field()->echoMode() != QLineEdit::NoEcho) {
+        result = QString(Field()->text().size(), QLatin1Char('*'));
+      }
+    }
+    if (result.isEmpty()) result = QAccessibleWidget::text(t);
+    if (result.isEmpty() && t == QAccessible::Description) result = Field()->placeholderText();
+    return result;
+  }
+
+  void setText(QAccessible::Text t, const QString& text) override {
+    if (t != QAccessible::Value) {
+      QAccessibleWidget::setText(t, text);
+      return;
+    }
+    if (Field()->isReadOnly()) return;
+    QString value = text;
+    int position = 0;
+    if (Field()->validator() != nullptr && Field()->validator()->validate(value, position) != QValidator::Acceptable)
+      return;
+    Field()->setText(value);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.editable = true;
+    s.readOnly = Field()->isReadOnly();
+    s.passwordEdit = Field()->echoMode() != QLineEdit::Normal;
+    s.selectableText = true;
+    return s;
+  }
+
+  // --- QAccessibleEditableTextInterface ---
+  void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
+  void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+  void replaceText(int startOffset, int endOffset, const QString& text) override {
+    if (Field()->isReadOnly()) return;
+    const int start = Clamp(startOffset);
+    const int end = std::max(start, Clamp(endOffset));
+    Field()->setText(Field()->text().replace(start, end - start, text));
+  }
+
+  // --- QAccessibleTextInterface ---
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !Field()->hasSelectedText()) return;
+    *startOffset = Field()->selectionStart();
+    *endOffset = Field()->selectionEnd();
+  }
+  int selectionCount() const override { return Field()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+  void removeSelection(int selectionIndex) override {
+    if (selectionIndex == 0) Field()->deselect();
+  }
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+    if (selectionIndex != 0) return;
+    const int start = Clamp(startOffset);
+    Field()->setSelection(start, Clamp(endOffset) - start);
+  }
+  int cursorPosition() const override { return Field()->cursorPosition(); }
+  void setCursorPosition(int position) override { Field()->setCursorPosition(Clamp(position)); }
+  QString text(int startOffset, int endOffset) const override {
+    if (Field()->echoMode() != QLineEdit::Normal) return {};
+    const QString all = Field()->text();
+    if (startOffset < 0 || endOffset < startOffset || startOffset > all.size()) return {};
+    return all.mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(Field()->text().size()); }
+
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                       int* endOffset) const override {
+    if (!Readable(offset, startOffset, endOffset)) return {};
+    return TextAtOffsetUpToTheEnd(*this, offset, type, startOffset, endOffset);
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                           int* endOffset) const override {
+    if (!Readable(offset, startOffset, endOffset)) return {};
+    return QAccessibleTextInterface::textBeforeOffset(offset, type, startOffset, endOffset);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                          int* endOffset) const override {
+    if (!Readable(offset, startOffset, endOffset)) return {};
+    return QAccessibleTextInterface::textAfterOffset(offset, type, startOffset, endOffset);
+  }
+
+  // Where character `offset` is drawn: measured from the caret, whose place
+  // the field tells, with the widths of the characters between.
+  QRect characterRect(int offset) const override {
+    const QString all = Field()->displayText();
+    if (offset < 0 || offset >= all.size()) return {};
+    const QFontMetrics metrics(Field()->font());
+    const QRect caret = Field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int caretAt = Field()->cursorPosition();
+    const int x = caret.left() + metrics.horizontalAdvance(all.left(offset)) -
+                  metrics.horizontalAdvance(all.left(caretAt));
+    const QRect local(x, caret.top(), metrics.horizontalAdvance(all.at(offset)), caret.height());
+    return QRect(Field()->mapToGlobal(local.topLeft()), local.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return Field()->cursorPositionAt(Field()->mapFromGlobal(point));
+  }
+  void scrollToSubstring(int startIndex, int endIndex) override {
+    Field()->setCursorPosition(Clamp(endIndex));
+    Field()->setCursorPosition(Clamp(startIndex));
+  }
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = offset;
+    return {};
+  }
+
+ private:
+  QLineEdit* Field() const { return static_cast<QLineEdit*>(widget()); }
+  int Clamp(int offset) const { return std::clamp(offset, 0, characterCount()); }
+  // A hidden text has no words to tell; -2 asks for the caret's place.
+  bool Readable(int& offset, int* startOffset, int* endOffset) const {
+    *startOffset = *endOffset = -1;
+    if (Field()->echoMode() != QLineEdit::Normal) return false;
+    if (offset == -2) offset = cursorPosition();
+    return true;
+  }
+};
+
 // A read-only box: its text with the true place of every character, its
 // name and its label.
 class BoxAccessible : public QAccessibleWidget,
@@ -249,6 +408,12 @@ class BoxAccessible : public QAccessibleWidget,
   }
   int characterCount() const override { return Box()->document()->characterCount() - 1; }
 
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                       int* endOffset) const override {
+    if (offset == -2) offset = cursorPosition();
+    return TextAtOffsetUpToTheEnd(*this, offset, type, startOffset, endOffset);
+  }
+
   // The place of character `offset` on the screen, where it is laid out.
   QRect characterRect(int offset) const override {
     if (offset < 0 || offset >= characterCount()) return {};
@@ -318,6 +483,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   // Every text box of the programs: Qt's own reports every line at the first
   // line's place.
   if (auto* box = qobject_cast<QPlainTextEdit*>(object)) return new BoxAccessible(box);
+  if (auto* field = qobject_cast<QLineEdit*>(object)) return new LineEditAccessible(field);
   return nullptr;
 }
 

@@ -19,6 +19,9 @@ namespace shell {
 ProgramWindow::ProgramWindow(const WindowLook& look, const PageLook& pageLook, const Seams& seams,
                              QWidget* parent)
     : FramelessWindow(look, parent), seams_(seams), pageLook_(pageLook) {
+  // Before any control is made: a screen reader that is already running asks
+  // for each control's interface as soon as it is shown.
+  InstallAccessibility();
   // A selected item keeps white text on a blue dark enough to read it.
   UseSelectionColours(this);
 }

@@ -22,6 +22,8 @@ class EditorAccessTest : public QObject {
   void anOpenedTestIsSaidOnce();
   void openingATestTellsNoTextOfUnfocusedFields_data();
   void openingATestTellsNoTextOfUnfocusedFields();
+  void segmentsAtTheEndOfAText_data();
+  void segmentsAtTheEndOfAText();
 };
 
 void EditorAccessTest::arrowsSayWhichNumberTheyChange() {
@@ -255,6 +257,65 @@ void EditorAccessTest::openingATestTellsNoTextOfUnfocusedFields() {
   QVERIFY(!question->toPlainText().isEmpty());
   QCOMPARE(gui_test::Access(question)->textInterface()->text(0, question->toPlainText().size()),
            question->toPlainText());
+}
+
+// A screen reader moving by words asks for the word at the caret; after the
+// last letter of a field that once froze the program (Qt looked for a
+// boundary after the last one for ever). Every kind of segment, at the end of
+// the text (-1 means the end too, -2 the caret), in a single-line field and
+// in a text box; a program that hangs here fails the test by its time limit.
+void EditorAccessTest::segmentsAtTheEndOfAText_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<int>("offset");
+  QTest::addColumn<int>("boundary");
+  QTest::addColumn<QString>("segment");
+  const QString name = QStringLiteral("Zemepis Slovenska");
+  const QString question = QStringLiteral("Otázka 1");
+  struct Kind {
+    const char* label;
+    QAccessible::TextBoundaryType type;
+  };
+  for (const Kind kind : {Kind{"word", QAccessible::WordBoundary}, Kind{"sentence", QAccessible::SentenceBoundary},
+                          Kind{"line", QAccessible::LineBoundary}, Kind{"paragraph", QAccessible::ParagraphBoundary}}) {
+    const bool word = kind.type == QAccessible::WordBoundary;
+    for (const int offset : {-1, -2, static_cast<int>(name.size())}) {
+      QTest::addRow("name field, %s at %d", kind.label, offset)
+          << QStringLiteral("edtTestName") << offset << int(kind.type)
+          << (word ? QStringLiteral("Slovenska") : name);
+    }
+    QTest::addRow("question box, %s at the end", kind.label)
+        << QStringLiteral("memQuestionText") << -1 << int(kind.type) << (word ? QStringLiteral("1") : question);
+  }
+  QTest::addRow("name field, a character at the end")
+      << QStringLiteral("edtTestName") << -1 << int(QAccessible::CharBoundary) << QString();
+}
+
+void EditorAccessTest::segmentsAtTheEndOfAText() {
+  QFETCH(QString, control);
+  QFETCH(int, offset);
+  QFETCH(int, boundary);
+  QFETCH(QString, segment);
+  Fixture fx([](const QString& folder) {
+    gui_test::WriteTest(folder, "t.test",
+                        gui_test::MakePlainTest(
+                            1, "Zemepis Slovenska", "Zentavo 1.0", "1",
+                            [](int, int i) { return "odpoveď " + std::to_string(i); },
+                            {"1", "2", "3", "4", "5"}));
+  });
+  QVERIFY(fx.ready);
+  gui_test::OpenByEnter(fx, "t");
+  fx.Key(control == QLatin1String("memQuestionText") ? Qt::Key_F5 : Qt::Key_F3);
+  auto* widget = fx.Find<QWidget>(qPrintable(control));
+  if (auto* field = qobject_cast<QLineEdit*>(widget)) field->end(false);
+  QAccessibleTextInterface* text = gui_test::Access(widget)->textInterface();
+  QVERIFY(text != nullptr);
+  int start = -5, end = -5;
+  const QString found = text->textAtOffset(offset, QAccessible::TextBoundaryType(boundary), &start, &end);
+  QCOMPARE(found.trimmed(), segment);
+  if (!segment.isEmpty()) {
+    QCOMPARE(end, text->characterCount());
+    QCOMPARE(text->text(start, end), found);
+  }
 }
 
 QTEST_MAIN(EditorAccessTest)
