@@ -10,8 +10,11 @@
 //   ANSWER: B
 //
 // The question on one line, then its options, each a capital letter, ")" or
-// ".", a space and the text, then "ANSWER:" and the letter of the right one.
-// Blank lines between questions are optional.
+// "." and the text (a space after the mark is usual, not needed), then
+// "ANSWER:" and the letter of the right one. Blank lines between questions
+// are optional. A line that belongs to no question (a "Feedback:" line, an
+// item of another kind) is reported and skipped up to the next blank line,
+// and the question after it is read.
 
 #include <QString>
 #include <vector>

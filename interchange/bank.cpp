@@ -198,6 +198,13 @@ void Accept(Bank& bank, Candidate candidate) {
                     QStringLiteral(", treba práve 4"));
   }
   const int rights = static_cast<int>(std::count(candidate.right.begin(), candidate.right.end(), true));
+  if (rights == 0 && candidate.partlyRight > 0) {
+    return Skip(bank.problems, line,
+                QStringLiteral("má ") +
+                    CountOf(candidate.partlyRight, "čiastočne správnu odpoveď", "čiastočne správne odpovede",
+                            "čiastočne správnych odpovedí") +
+                    QStringLiteral(" a žiadnu úplne správnu, treba práve jednu správnu"));
+  }
   if (rights == 0) return Skip(bank.problems, line, QStringLiteral("nemá správnu odpoveď"));
   if (rights > 1) {
     return Skip(bank.problems, line,
@@ -214,6 +221,20 @@ void Accept(Bank& bank, Candidate candidate) {
   if (any_removed)
     bank.problems.push_back({line, QStringLiteral("z textu otázky boli vynechané riadiace znaky")});
   bank.questions.push_back(std::move(question));
+}
+
+QString QuestionName(const Question& question) {
+  if (!question.title.isEmpty()) {
+    QString title = question.title;
+    if (title.contains(QLatin1Char('\n'))) title = title.split(QLatin1Char('\n')).join(QLatin1Char(' ')).simplified();
+    return title;
+  }
+  constexpr qsizetype kLength = 60;
+  QString first = question.text.section(QLatin1Char('\n'), 0, 0).trimmed();
+  if (first.size() <= kLength) return first;
+  qsizetype cut = kLength;
+  if (first.at(cut - 1).isHighSurrogate()) --cut;
+  return first.left(cut).trimmed() + QStringLiteral("…");
 }
 
 }  // namespace interchange

@@ -76,12 +76,14 @@ struct Candidate {
   QString text;
   std::vector<QString> answers;
   std::vector<bool> right;  // one flag per answer
+  int partlyRight = 0;      // answers worth part of the mark (a GIFT or Moodle weight between 0 and 100 %)
 };
 
 // Cleans the texts of a candidate (line breaks, control characters, white
 // space at the ends) and adds it to the bank when it fits the model: a text,
 // four answers with text, exactly one right. Otherwise the bank gets the
-// reason why it was skipped.
+// reason why it was skipped (a question whose answers are only partly right
+// is one that lets several be chosen, and is said to be so).
 void Accept(Bank& bank, Candidate candidate);
 
 // What a reader has already said it drops from the questions of one file.
@@ -112,6 +114,12 @@ QStringList SplitLines(const QString& text);
 // "1 odpoveď", "3 odpovede", "5 odpovedí": a count with the Slovak form of
 // its noun.
 QString CountOf(int count, const char* one, const char* few, const char* many);
+
+// The name a question is written under where a format names each question
+// (a GIFT title, a Moodle XML name), always on one line: its own title
+// (a line break in it made a space), or else the start of its text's first
+// line, at most 60 characters.
+QString QuestionName(const Question& question);
 
 // The letter of answer `index` (0 to 3): "A" to "D".
 QString AnswerLetter(int index);

@@ -1,6 +1,7 @@
 #include "interchange/gift.h"
 
 #include <QRegularExpression>
+#include <cmath>
 #include <utility>
 
 #include "interchange/html_text.h"
@@ -226,13 +227,19 @@ class GiftReader {
         textEnd = hash;
       }
       QString answer = Plain(text, from, textEnd).trimmed();
+      // "=" is worth the whole mark and "~" nothing, unless a weight says
+      // otherwise: "~%100%" is right too, "=%50%" only partly.
+      double percent = Is(text, marks[m], QLatin1Char('=')) ? 100.0 : 0.0;
       if (const QRegularExpressionMatch weight = WeightPattern().match(answer); weight.hasMatch()) {
-        weights = true;
+        percent = weight.captured(0).mid(1).chopped(1).toDouble();
         answer = answer.mid(weight.capturedLength());
       }
+      const bool right = std::fabs(percent - 100.0) < 1e-9;
+      if (!right && percent != 0.0) weights = true;
+      if (percent > 0.0 && percent < 100.0) ++candidate.partlyRight;
       const TextFormat answerFormat = TakeFormat(answer, format);
       candidate.answers.push_back(FormatText(answer, answerFormat, &image));
-      candidate.right.push_back(Is(text, marks[m], QLatin1Char('=')));
+      candidate.right.push_back(right);
     }
     if (image) return Skip(bank_.problems, line, QStringLiteral("obsahuje obrázok, ktorý sa nedá preniesť"));
 
@@ -295,9 +302,12 @@ Written WriteGift(const std::vector<Question>& questions) {
   for (const Question& source : questions) {
     Question question = source;
     question.line = line;
-    QString head;
-    if (!question.title.isEmpty()) head += QStringLiteral("::") + Escape(question.title) + QStringLiteral("::");
-    written.text += head + QStringLiteral("[plain]") + Escape(question.text) + QStringLiteral(" {\n");
+    // Every question gets a title of one line. Without one, Moodle names
+    // a question after its text and writes that name into its own exports
+    // as a comment, which a text over several lines breaks in two.
+    question.title = QuestionName(source);
+    written.text += QStringLiteral("::") + Escape(question.title) + QStringLiteral("::") + QStringLiteral("[plain]") +
+                    Escape(question.text) + QStringLiteral(" {\n");
     for (int i = 0; i < 4; ++i) {
       QString& answer = question.answers[static_cast<std::size_t>(i)];
       QString entry = QStringLiteral("\t") + QLatin1Char(i == question.correct ? '=' : '~');

@@ -165,6 +165,7 @@ class XmlReader {
       const double fraction = answer.Attribute(QLatin1StringView("fraction"), QStringLiteral("0")).trimmed().toDouble(&ok);
       const bool right = ok && std::fabs(fraction - 100.0) < 1e-6;
       if (!ok || (!right && fraction != 0.0)) weights = true;
+      if (ok && fraction > 0.0 && !right && fraction < 100.0) ++candidate.partlyRight;
       if (Says(answer.ChildText(u"feedback"))) feedback = true;
       const QString answerText = TextOf(answer);
       candidate.answers.push_back(FormatText(answerText, answer.Attribute(QLatin1StringView("format"), format), &image));
@@ -181,16 +182,6 @@ class XmlReader {
 };
 
 // A name for a question without a title: the start of its first line.
-QString NameFor(const Question& question) {
-  if (!question.title.isEmpty()) return question.title;
-  constexpr qsizetype kLength = 60;
-  QString first = question.text.section(QLatin1Char('\n'), 0, 0).trimmed();
-  if (first.size() <= kLength) return first;
-  qsizetype cut = kLength;
-  if (first.at(cut - 1).isHighSurrogate()) --cut;
-  return first.left(cut).trimmed() + QStringLiteral("…");
-}
-
 void WriteText(QXmlStreamWriter& xml, const char* element, const QString& text, bool formatted = true) {
   xml.writeStartElement(QLatin1String(element));
   if (formatted) xml.writeAttribute(QStringLiteral("format"), QStringLiteral("plain_text"));
@@ -212,7 +203,7 @@ Written WriteMoodleXml(const std::vector<Question>& questions) {
   xml.writeStartElement(QStringLiteral("quiz"));
   for (const Question& source : questions) {
     Question question = source;
-    question.title = NameFor(source);
+    question.title = QuestionName(source);
     xml.writeStartElement(QStringLiteral("question"));
     xml.writeAttribute(QStringLiteral("type"), QStringLiteral("multichoice"));
     question.line = static_cast<int>(bytes.count('\n')) + 1;

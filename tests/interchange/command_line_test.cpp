@@ -221,7 +221,7 @@ TEST_F(CommandLine, ReplacesAnExistingOutput) {
   WriteAll(Path(QStringLiteral("b.gift")), QByteArray(100000, 'x'));
   EXPECT_EQ(RunWith({QStringLiteral("--convert"), Path(QStringLiteral("a.txt")), Path(QStringLiteral("b.gift"))}).code, kExitOk);
   EXPECT_EQ(ReadAll(Path(QStringLiteral("b.gift"))),
-            QByteArray("[plain]Otázka 1? {\r\n\t~a\r\n\t~b\r\n\t=c\r\n\t~d\r\n}\r\n\r\n"));
+            QByteArray("::Otázka 1?::[plain]Otázka 1? {\r\n\t~a\r\n\t~b\r\n\t=c\r\n\t~d\r\n}\r\n\r\n"));
 }
 
 // A .test source keeps its own information unless --name or --author say

@@ -53,12 +53,66 @@ TEST(Readers, GiftExamples) {
                 P(19, "otázka vynechaná: iný typ otázky (priraďovanie)"),
                 P(22, "otázka vynechaná: iný typ otázky (číselná odpoveď)"),
                 P(53, "váhy odpovedí %n% sa neprenášajú (hlásené raz za súbor)"),
-                P(62, "otázka vynechaná: nemá správnu odpoveď"),
+                P(62, "otázka vynechaná: má 2 čiastočne správne odpovede a žiadnu úplne správnu, treba práve jednu správnu"),
                 P(70, "otázka vynechaná: má 5 odpovedí, treba práve 4"),
                 P(73, "otázka vynechaná: iný typ otázky (esej)"),
                 P(76, "otázka vynechaná: iný typ otázky (popis bez odpovedí)"),
                 P(79, "otázka vynechaná: obsahuje obrázok, ktorý sa nedá preniesť"),
             }));
+}
+
+// Aiken read item by item: an item ends at its ANSWER line, or at a blank
+// line that a line of text follows. A line that belongs to no question is
+// reported at its own line and does not take the next question with it.
+struct AikenCase {
+  const char* name;
+  const char* input;
+  std::vector<Question> questions;
+  std::vector<Problem> problems;
+};
+
+TEST(Readers, AikenItems) {
+  const char* const kNoOptions = "otázka vynechaná: chýbajú možnosti A) až D) a riadok „ANSWER:“";
+  const AikenCase cases[] = {
+      {"a stray line after an ANSWER line",
+       "Q1?\nA) a\nB) b\nC) c\nD) d\nANSWER: A\nFeedback: nice\n\nQ2?\nA) e\nB) f\nC) g\nD) h\nANSWER: B\n",
+       {Q(1, "", "Q1?", {"a", "b", "c", "d"}, 0), Q(9, "", "Q2?", {"e", "f", "g", "h"}, 1)},
+       {P(7, kNoOptions)}},
+      {"three unrelated items in a row",
+       "Poznámka jedna\n\nPoznámka dva\nešte dva\n\n::T:: Iný typ {T}\n\nQ?\nA) a\nB) b\nC) c\nD) d\nANSWER: D",
+       {Q(8, "", "Q?", {"a", "b", "c", "d"}, 3)},
+       {P(1, kNoOptions),
+        P(3, "otázka vynechaná: text otázky je na viacerých riadkoch (v Aiken musí byť na jednom)"),
+        P(6, kNoOptions)}},
+      {"an item of another kind between two questions",
+       "Q1?\nA) a\nB) b\nC) c\nD) d\nANSWER: C\n\nJe Zem guľatá?\nA) áno\nB) nie\nANSWER: A\n\n"
+       "Q2?\nA) e\nB) f\nC) g\nD) h\nANSWER: D",
+       {Q(1, "", "Q1?", {"a", "b", "c", "d"}, 2), Q(13, "", "Q2?", {"e", "f", "g", "h"}, 3)},
+       {P(8, "otázka vynechaná: má 2 odpovede, treba práve 4")}},
+      {"options without a question, then a question",
+       "A) a\nB) b\n\nQ?\nA) a\nB) b\nC) c\nD) d\nANSWER: A",
+       {Q(4, "", "Q?", {"a", "b", "c", "d"}, 0)},
+       {P(1, "otázka vynechaná: možnosti bez textu otázky")}},
+      {"a stray line at the end", "Q?\nA) a\nB) b\nC) c\nD) d\nANSWER: A\n\nkoniec\n",
+       {Q(1, "", "Q?", {"a", "b", "c", "d"}, 0)},
+       {P(8, kNoOptions)}},
+      {"blank lines inside a question are no end",
+       "Q?\n\nA) a\nB) b\n\nC) c\nD) d\n\nANSWER: C\nR?\nA) e\nB) f\nC) g\nD) h\nANSWER: A",
+       {Q(1, "", "Q?", {"a", "b", "c", "d"}, 2), Q(10, "", "R?", {"e", "f", "g", "h"}, 0)},
+       {}},
+      {"an option mark without a space", "Q?\nA)a\nB)b\nC.c\nD. d\nANSWER: B",
+       {Q(1, "", "Q?", {"a", "b", "c", "d"}, 1)},
+       {}},
+      {"a question that starts like an option", "A.I. je skratka čoho?\nA) umelej inteligencie\nB) b\nC) c\nD) d\nANSWER: A",
+       {Q(1, "", "A.I. je skratka čoho?", {"umelej inteligencie", "b", "c", "d"}, 0)},
+       {}},
+  };
+  for (const AikenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bank bank = ReadAiken(QString::fromUtf8(c.input));
+    EXPECT_EQ(bank.questions, c.questions);
+    EXPECT_EQ(bank.problems, c.problems);
+  }
 }
 
 TEST(Readers, MoodleXmlExport) {
@@ -171,6 +225,15 @@ TEST(Readers, MalformedInput) {
       {Format::Gift, "Q? {=a =b ~c ~d}", 0, {P(1, "otázka vynechaná: má 2 správne odpovede, treba práve jednu")}},
       {Format::Gift, "Q? {~a ~b ~c ~d}", 0, {P(1, "otázka vynechaná: nemá správnu odpoveď")}},
       {Format::Gift, "{=a ~b ~c ~d}", 0, {P(1, "otázka vynechaná: nemá text")}},
+      // Weights: "~%100%" is right, "=%50%" only partly; several partly
+      // right answers make a question of several choices.
+      {Format::Gift, "Q? {~%50%a ~%50%b ~%-100%c ~d}", 0,
+       {P(1, "otázka vynechaná: má 2 čiastočne správne odpovede a žiadnu úplne správnu, treba práve jednu správnu")}},
+      {Format::Gift, "Q? {=%50%a ~b ~c ~d}", 0,
+       {P(1, "otázka vynechaná: má 1 čiastočne správnu odpoveď a žiadnu úplne správnu, treba práve jednu správnu")}},
+      {Format::Gift, "Q? {~a ~%100%b ~%0%c ~d}", 1, {}},
+      {Format::Gift, "Q? {~%33.3%a ~%33.3%b ~%33.4%c =d}", 1,
+       {P(1, "váhy odpovedí %n% sa neprenášajú (hlásené raz za súbor)")}},
       {Format::Gift, "Q? {=a ~ ~c ~d}", 0, {P(1, "otázka vynechaná: odpoveď B nemá text")}},
       {Format::Gift, "Q? {text =a ~b ~c ~d}", 0,
        {P(1, "otázka vynechaná: text pred prvou odpoveďou (každá odpoveď začína „=“ alebo „~“)")}},
@@ -197,6 +260,11 @@ TEST(Readers, MalformedInput) {
        "<answer fraction=\"all\"><text>a</text></answer><answer><text>b</text></answer>"
        "<answer><text>c</text></answer><answer><text>d</text></answer></question></quiz>",
        0, {P(1, "otázka vynechaná: nemá správnu odpoveď")}},
+      {Format::MoodleXml,
+       "<quiz><question type=\"multichoice\"><questiontext><text>Q?</text></questiontext>"
+       "<answer fraction=\"50\"><text>a</text></answer><answer fraction=\"50\"><text>b</text></answer>"
+       "<answer fraction=\"50\"><text>c</text></answer><answer><text>d</text></answer></question></quiz>",
+       0, {P(1, "otázka vynechaná: má 3 čiastočne správne odpovede a žiadnu úplne správnu, treba práve jednu správnu")}},
       {Format::MoodleXml,
        "<!DOCTYPE quiz [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"

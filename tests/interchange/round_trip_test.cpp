@@ -168,6 +168,37 @@ TEST(Writers, WriteTheDocumentedShapes) {
   EXPECT_TRUE(WriteMoodleXml({untitled}).text.contains(QString(60, QLatin1Char('x')) + QStringLiteral("…</text>")));
 }
 
+// Every GIFT question gets a title of one line, so that no name Moodle
+// makes from a text over several lines breaks its own export in two; the
+// file reads back with that title.
+TEST(Writers, GiftTitlesAreOneLine) {
+  const struct {
+    Question question;
+    const char* head;  // the start of the question's first line in the file
+    const char* title;
+  } cases[] = {
+      {Q(1, "", "Koľko je 2 + 2?\nNapíšte.", {"a", "b", "c", "d"}, 0),
+       "::Koľko je 2 + 2?::[plain]Koľko je 2 + 2?\\nNapíšte. {", "Koľko je 2 + 2?"},
+      {Q(2, "", "Čas: 10 {min} = ~hodina?", {"a", "b", "c", "d"}, 1),
+       "::Čas\\: 10 \\{min\\} \\= \\~hodina?::[plain]Čas\\: 10 \\{min\\} \\= \\~hodina? {", "Čas: 10 {min} = ~hodina?"},
+      {Q(3, "Dva\nriadky", "Text", {"a", "b", "c", "d"}, 2), "::Dva riadky::[plain]Text {", "Dva riadky"},
+      {Q(4, "", "0123456789012345678901234567890123456789012345678901234567890123456789\nďalej", {"a", "b", "c", "d"}, 3),
+       "::012345678901234567890123456789012345678901234567890123456789…::[plain]",
+       "012345678901234567890123456789012345678901234567890123456789…"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.question.text.toStdString());
+    const Written written = WriteGift({c.question});
+    const QString firstLine = written.text.section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(firstLine.startsWith(QString::fromUtf8(c.head))) << firstLine.toStdString();
+    ASSERT_EQ(written.questions.size(), 1u);
+    EXPECT_EQ(written.questions[0].title, QString::fromUtf8(c.title));
+    const Bank back = ReadGift(written.text);
+    EXPECT_TRUE(back.problems.empty());
+    EXPECT_EQ(back.questions, written.questions);
+  }
+}
+
 // What a record cannot hold, changed and reported; the file reads back
 // with every question whole, one record a line.
 TEST(RoundTrip, SeparatorsAreChangedTheEditorsWay) {
