@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,7 @@ class LabelledButtonAccessible : public QAccessibleWidget {
       shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
       return shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
     }
+    if (t == QAccessible::Accelerator) return Mnemonic();
     return QAccessibleWidget::text(t);
   }
 
@@ -97,6 +99,16 @@ class LabelledButtonAccessible : public QAccessibleWidget {
     if (widget()->isEnabled())
       names << (role() != QAccessible::Button || Button()->isCheckable() ? toggleAction() : pressAction());
     return names + QAccessibleWidget::actionNames();
+  }
+
+  // The shortcut of the shown text's mark ("&A": Alt+A), as Qt's own
+  // button interface gives it; a screen reader says it with the button.
+  QStringList keyBindingsForAction(const QString& action) const override {
+    if (action == pressAction() || action == toggleAction()) {
+      const QString key = Mnemonic();
+      if (!key.isEmpty()) return {key};
+    }
+    return QAccessibleWidget::keyBindingsForAction(action);
   }
 
   void doAction(const QString& action) override {
@@ -117,6 +129,7 @@ class LabelledButtonAccessible : public QAccessibleWidget {
 
  private:
   QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+  QString Mnemonic() const { return QKeySequence::mnemonic(Button()->text()).toString(); }
 };
 
 // A page link: a link a screen reader can activate.
@@ -274,16 +287,18 @@ class LineEditAccessible : public QAccessibleWidget,
   }
 
   // Where character `offset` is drawn: measured from the caret, whose place
-  // the field tells, with the widths of the characters between.
+  // the field tells, with the widths of the characters between. The end of
+  // the text is where the caret stands after the last character.
   QRect characterRect(int offset) const override {
     const QString all = Field()->displayText();
-    if (offset < 0 || offset >= all.size()) return {};
+    if (offset < 0 || offset > all.size()) return {};
     const QFontMetrics metrics(Field()->font());
     const QRect caret = Field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     const int caretAt = Field()->cursorPosition();
     const int x = caret.left() + metrics.horizontalAdvance(all.left(offset)) -
                   metrics.horizontalAdvance(all.left(caretAt));
-    const QRect local(x, caret.top(), metrics.horizontalAdvance(all.at(offset)), caret.height());
+    const int width = offset < all.size() ? metrics.horizontalAdvance(all.at(offset)) : std::max(1, caret.width());
+    const QRect local(x, caret.top(), width, caret.height());
     return QRect(Field()->mapToGlobal(local.topLeft()), local.size());
   }
   int offsetAtPoint(const QPoint& point) const override {
@@ -414,16 +429,20 @@ class BoxAccessible : public QAccessibleWidget,
     return TextAtOffsetUpToTheEnd(*this, offset, type, startOffset, endOffset);
   }
 
-  // The place of character `offset` on the screen, where it is laid out.
+  // The place of character `offset` on the screen, where it is laid out;
+  // the end of the text is the caret's place after the last character (a
+  // magnifier that follows the caret goes there).
   QRect characterRect(int offset) const override {
-    if (offset < 0 || offset >= characterCount()) return {};
+    if (offset < 0 || offset > characterCount()) return {};
     QTextCursor cursor(Box()->document());
     cursor.setPosition(offset);
     // The caret before the character: its line's top and height, in the
     // box's viewport.
     const QRect caret = Box()->cursorRect(cursor);
     int right = caret.left() + QFontMetrics(Box()->font()).averageCharWidth();
-    if (!cursor.atBlockEnd()) {
+    if (offset == characterCount()) {
+      right = caret.left() + std::max(1, caret.width());
+    } else if (!cursor.atBlockEnd()) {
       cursor.setPosition(offset + 1);
       const QRect after = Box()->cursorRect(cursor);
       if (after.top() == caret.top() && after.left() > caret.left()) right = after.left();

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -129,6 +130,7 @@ class AccessTest : public QObject {
   void linksArePressableLinks();
   void readOnlyBoxesAreNamedAndRelated();
   void linesReportTheirOwnPlaces();
+  void theEndOfATextHasAPlace();
   void handedOffFocusIsToldLast();
   void menuOpensOnItsFirstEnabledItem();
   void textsKeepTheirContrast();
@@ -186,6 +188,76 @@ void AccessTest::linesReportTheirOwnPlaces() {
   QVERIFY(editable != nullptr);
   editable->insertText(0, QStringLiteral("Nový "));
   QVERIFY(question->toPlainText().startsWith(QStringLiteral("Nový Prvý riadok")));
+}
+
+namespace {
+
+// The end of a text (where the caret stands after its last character) is
+// reported where that caret is drawn, on its own row, never at the
+// screen's corner.
+void CheckEndOfText(QWidget* control) {
+  QVERIFY(control->isVisible());
+  QAccessibleTextInterface* text = Access(control)->textInterface();
+  QVERIFY(text != nullptr);
+  const int end = text->characterCount();
+  QVERIFY(end > 0);
+  const QRect place = text->characterRect(end);
+  QVERIFY2(place.isValid(), qPrintable(control->objectName()));
+  QRect caret;
+  if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
+    QTextCursor cursor(box->document());
+    cursor.movePosition(QTextCursor::End);
+    caret = QRect(box->viewport()->mapToGlobal(box->cursorRect(cursor).topLeft()), box->cursorRect(cursor).size());
+    if (box->toPlainText().endsWith(QLatin1Char('\n'))) {
+      // After a closing line break the caret is on a row of its own.
+      QVERIFY(place.top() > text->characterRect(end - 1).top());
+    }
+  } else {
+    auto* field = qobject_cast<QLineEdit*>(control);
+    QVERIFY(field != nullptr);
+    field->setCursorPosition(end);
+    const QRect local = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    caret = QRect(field->mapToGlobal(local.topLeft()), local.size());
+  }
+  QCOMPARE(place.topLeft(), caret.topLeft());
+  QCOMPARE(place.height(), caret.height());
+  // The last character stands just before it on the same row.
+  const QRect last = text->characterRect(end - 1);
+  if (text->text(end - 1, end) != QStringLiteral("\n")) {
+    QCOMPARE(last.top(), place.top());
+    QVERIFY(last.left() < place.left());
+  }
+  // Past the end there is nothing.
+  QVERIFY(!text->characterRect(end + 1).isValid());
+}
+
+}  // namespace
+
+void AccessTest::theEndOfATextHasAPlace() {
+  gui_test::WindowFixture<trainer::TFormMain> fx;
+  QVERIFY(fx.ready);
+  auto* shortGuide = fx.Find<QPlainTextEdit>("memShortGuide");
+  QTRY_VERIFY(shortGuide->isVisible());
+  QVERIFY(shortGuide->toPlainText().endsWith(QLatin1Char('\n')));  // the case that was met
+  CheckEndOfText(shortGuide);
+  fx.Key(Qt::Key_F8);
+  auto* license = fx.Find<QPlainTextEdit>("memLicense");
+  license->setPlainText(QStringLiteral("Prvý riadok\nDruhý riadok"));
+  CheckEndOfText(license);
+
+  gui_test::WindowFixture<editor::TFormMain> editorFx;
+  QVERIFY(editorFx.ready);
+  QTest::mouseClick(editorFx.template Find<QWidget>("sbNewTest"), Qt::LeftButton);
+  editorFx.Key(Qt::Key_F3);
+  auto* name = editorFx.Find<QLineEdit>("edtTestName");
+  name->setText(QStringLiteral("Zemepis Slovenska"));
+  QTRY_VERIFY(name->isVisible());
+  CheckEndOfText(name);
+  editorFx.Key(Qt::Key_F5);
+  auto* question = editorFx.Find<QPlainTextEdit>("memQuestionText");
+  question->setPlainText(QStringLiteral("Otázka\n"));
+  QTRY_VERIFY(question->isVisible());
+  CheckEndOfText(question);
 }
 
 void AccessTest::handedOffFocusIsToldLast() {

@@ -94,10 +94,11 @@ void TrainerAccessTest::theQuestionLabelsEachAnswer_data() {
   QTest::addColumn<QString>("button");
   QTest::addColumn<int>("key");
   QTest::addColumn<QString>("name");
-  QTest::newRow("A") << QStringLiteral("rb1") << int(Qt::Key_A) << QStringLiteral("A: Dunaj 1");
-  QTest::newRow("B") << QStringLiteral("rb2") << int(Qt::Key_B) << QStringLiteral("B: Váh 1");
-  QTest::newRow("C") << QStringLiteral("rb3") << int(Qt::Key_C) << QStringLiteral("C: Hron 1");
-  QTest::newRow("D") << QStringLiteral("rb4") << int(Qt::Key_D) << QStringLiteral("D: Ipeľ 1");
+  QTest::addColumn<QString>("shortcut");
+  QTest::newRow("A") << QStringLiteral("rb1") << int(Qt::Key_A) << QStringLiteral("A: Dunaj 1") << QStringLiteral("Alt+A");
+  QTest::newRow("B") << QStringLiteral("rb2") << int(Qt::Key_B) << QStringLiteral("B: Váh 1") << QStringLiteral("Alt+B");
+  QTest::newRow("C") << QStringLiteral("rb3") << int(Qt::Key_C) << QStringLiteral("C: Hron 1") << QStringLiteral("Alt+C");
+  QTest::newRow("D") << QStringLiteral("rb4") << int(Qt::Key_D) << QStringLiteral("D: Ipeľ 1") << QStringLiteral("Alt+D");
 }
 
 // Every answer is labelled by the question and the question labels all
@@ -108,6 +109,7 @@ void TrainerAccessTest::theQuestionLabelsEachAnswer() {
   QFETCH(QString, button);
   QFETCH(int, key);
   QFETCH(QString, name);
+  QFETCH(QString, shortcut);
   // A screen reader is running while the window is built, as when the
   // program starts under it.
   AccessRecorder recorder;
@@ -136,6 +138,13 @@ void TrainerAccessTest::theQuestionLabelsEachAnswer() {
   QCOMPARE(iface->text(QAccessible::Name), name);
   QVERIFY(iface->state().checkable);
   QCOMPARE(iface->state().checked, answer->isChecked());
+  // The shortcut of the answer's mark, which a screen reader says with it:
+  // the key binding of its action, as Qt's own buttons give it.
+  QAccessibleActionInterface* own = iface->actionInterface();
+  QVERIFY(own != nullptr);
+  QVERIFY(!own->actionNames().isEmpty());
+  QCOMPARE(own->keyBindingsForAction(own->actionNames().first()), QStringList{shortcut});
+  QCOMPARE(iface->text(QAccessible::Accelerator), shortcut);
   fx.Key(static_cast<Qt::Key>(key));
   QVERIFY(answer->isChecked());
   QVERIFY(iface->state().checked);
