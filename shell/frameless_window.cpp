@@ -171,4 +171,9 @@ bool FramelessWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+bool FramelessWindow::focusNextPrevChild(bool next) {
+  if (keys_->Tab(this, next)) return true;
+  return QWidget::focusNextPrevChild(next);
+}
+
 }  // namespace shell

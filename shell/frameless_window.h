@@ -99,6 +99,8 @@ class FramelessWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Tab and Shift+Tab: past the controls that hand the focus on (KeyField::Tab).
+  bool focusNextPrevChild(bool next) override;
 
  private:
   WindowLook look_;

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QWidget>
 #include <QLineEdit>
 
@@ -47,6 +49,64 @@ void KeyField::BindFocusHandOff(QWidget* readOnlyBox) {
 void KeyField::BindClickHandOff(QWidget* panel) {
   clickHandOffs_.insert(panel);
   panel->installEventFilter(this);
+}
+
+void KeyField::BindTabHandOff(QWidget* stop, std::function<void()> handOff) {
+  tabHandOffs_.insert(stop, std::move(handOff));
+}
+
+namespace {
+
+QWidget* DeepestFocusProxy(QWidget* widget) {
+  while (widget->focusProxy() != nullptr) widget = widget->focusProxy();
+  return widget;
+}
+
+// The control Tab (or Shift+Tab) moves the focus to from `from`, chosen as
+// Qt's own Tab chooses it: in `window`, shown and enabled, and taking the
+// focus by Tab itself or through its focus proxy (a box's viewport gives
+// it to the box); the control that then has the focus.
+QWidget* NextInTabOrder(QWidget* window, QWidget* from, bool forward) {
+  const Qt::FocusPolicy wanted =
+      QGuiApplication::styleHints()->tabFocusBehavior() == Qt::TabFocusAllControls ? Qt::TabFocus : Qt::StrongFocus;
+  for (QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain(); w != nullptr && w != from;
+       w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+    QWidget* const taker = DeepestFocusProxy(w);
+    QWidget* const proxy = taker != w ? taker : nullptr;
+    if (!taker->isEnabled() || (taker->focusPolicy() & wanted) != wanted) continue;
+    if (proxy != nullptr && (proxy == from || (forward ? proxy->isAncestorOf(w) : w->isAncestorOf(proxy)))) continue;
+    if (!w->isEnabled() || !window->isAncestorOf(w) || !w->isVisibleTo(window)) continue;
+    return taker;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool KeyField::Tab(QWidget* window, bool forward) {
+  QWidget* from = QApplication::focusWidget();
+  if (from == nullptr || from->window() != window) return false;
+  QWidget* next = NextInTabOrder(window, from, forward);
+  // Tab passes over a read-only box to the control after it.
+  QSet<QWidget*> passed;
+  while (next != nullptr && focusHandOffs_.contains(next) && !passed.contains(next)) {
+    passed.insert(next);
+    next = NextInTabOrder(window, next, forward);
+  }
+  if (next != nullptr && focusHandOffs_.contains(next)) next = nullptr;  // nothing but boxes
+  if (next != nullptr) {
+    if (const auto handOff = tabHandOffs_.constFind(next); handOff != tabHandOffs_.constEnd()) {
+      (*handOff)();
+      return true;
+    }
+  }
+  if (passed.isEmpty()) return false;
+  if (next == nullptr) {
+    TakeFocus();
+  } else {
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  }
+  return true;
 }
 
 bool KeyField::PassOver(QWidget* box, bool forward) {

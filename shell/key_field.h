@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
+#include <functional>
 
 #include "shell/key_release_filter.h"
 
@@ -32,6 +34,17 @@ class KeyField : public QObject {
   void BindKeyRelease(QWidget* control, KeyReleaseFilter::Handler handler);
   void BindFocusHandOff(QWidget* readOnlyBox);
   void BindClickHandOff(QWidget* panel);
+  // `stop` is a place of the Tab order that hands the focus on as soon as
+  // it gets it (the strips around the trainer's answers): Tab and Shift+Tab
+  // run `handOff` instead of giving it the focus, so that a screen reader
+  // is told only of the control that ends up with the focus.
+  void BindTabHandOff(QWidget* stop, std::function<void()> handOff);
+
+  // Tab (`forward`) or Shift+Tab in `window`: when the next control in the
+  // Tab order hands the focus on (a read-only box, a stop above), moves the
+  // focus where that hand-off would and returns true; otherwise false, and
+  // Qt's own Tab goes on.
+  bool Tab(QWidget* window, bool forward);
 
   // Gives the focus to the key field.
   void TakeFocus();
@@ -60,6 +73,7 @@ class KeyField : public QObject {
   KeyReleaseFilter* releases_;
   QSet<QObject*> focusHandOffs_;
   QSet<QObject*> clickHandOffs_;
+  QHash<QObject*, std::function<void()>> tabHandOffs_;
 };
 
 }  // namespace shell

@@ -157,6 +157,9 @@ void TFormMain::BuildDeferred() {
   Keys().BindFocusHandOff(memInstructions);
   questions_ = new QuestionPage(pnlQuestions->Content(), pnlQuestions->TitleStrip(), pnlQuestions->LinkBar(),
                                 [this] { mmTestNextQuestionClick(); });
+  for (QWidget* strip : questions_->Strips()) {
+    if (strip != nullptr) Keys().BindTabHandOff(strip, [this] { questions_->pnlQuestionsBttnBarEnter(); });
+  }
   results_ = std::make_unique<ResultsPage>(pnlEvaluation->Content());
   review_ = std::make_unique<ReviewPage>(Page(kReviewPage)->Content());
   Page(kReviewPage)->TitleLabel()->setBuddy(review_->Box());

@@ -47,6 +47,9 @@ class QuestionPage : public QObject {
 
   // The focus entered one of the page's strips: it goes back to the answers.
   void pnlQuestionsBttnBarEnter();
+  // The strips around the answers, which hand the focus back to them; Tab
+  // hands it on before a strip takes it (KeyField::BindTabHandOff).
+  const std::array<QWidget*, 3>& Strips() const { return strips_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,8 @@
 // the questions one by one and shows the results.
 
 #include <QAction>
+#include <QPlainTextEdit>
+#include <QStringList>
 #include <QWidget>
 
 #include "shell/page_frame.h"
@@ -66,8 +68,19 @@ void TFormMain::EvaluateTest() {
 
 QString TFormMain::PageSpeech(int number) const {
   if (number == shell::kEvaluationPage && results_ != nullptr) return results_->SpokenText();
-  if ((number == shell::kTestInfoPage || number == shell::kInstructionsPage) && session_.TestValid)
-    return QStringLiteral("Test: ") + LoadedTestName();
+  if (number == shell::kTestInfoPage && session_.TestValid) return QStringLiteral("Test: ") + LoadedTestName();
+  if (number == shell::kInstructionsPage && session_.TestValid) {
+    // The instructions themselves: the box hands the focus to the key field,
+    // so a screen reader reads them from the field's description, line by
+    // line, before the pupil starts.
+    QStringList lines;
+    for (const QString& line : memInstructions->toPlainText().split(QLatin1Char('\n'))) {
+      if (!line.trimmed().isEmpty()) lines << line.trimmed();
+    }
+    QString speech = QStringLiteral("Test: ") + LoadedTestName();
+    if (!lines.isEmpty()) speech += QStringLiteral(". Pokyny:\n") + lines.join(QLatin1Char('\n'));
+    return speech;
+  }
   return {};
 }
 

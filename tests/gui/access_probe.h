@@ -5,6 +5,7 @@
 // their controls.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -45,6 +46,8 @@ struct AccessEvent {
   // event was sent: what a screen reader says with the focus; for the
   // showing of a notification, its name then (what the reader says).
   QString said = {};
+  // The control that had the keyboard focus when the event was sent.
+  QPointer<QObject> focused = {};
 };
 
 // Records the accessibility events sent while it lives. Accessibility is
@@ -105,7 +108,8 @@ class AccessRecorder {
       QAccessibleInterface* iface = event->accessibleInterface();
       if (iface != nullptr && iface->role() == QAccessible::Notification) said = iface->text(QAccessible::Name);
     }
-    Store().append({object, object != nullptr ? object->objectName() : QString(), event->type(), said});
+    Store().append({object, object != nullptr ? object->objectName() : QString(), event->type(), said,
+                    QApplication::focusWidget()});
   }
 
   QAccessible::UpdateHandler previous_ = nullptr;

@@ -18,6 +18,7 @@
 #include "editor/form_main.h"
 #include "shell/accessibility.h"
 #include "shell/link_label.h"
+#include "test_files.h"
 #include "test_seams.h"
 #include "trainer/form_main.h"
 
@@ -132,6 +133,7 @@ class AccessTest : public QObject {
   void linesReportTheirOwnPlaces();
   void theEndOfATextHasAPlace();
   void handedOffFocusIsToldLast();
+  void tabTellsOnlyTheFocusedControl();
   void menuOpensOnItsFirstEnabledItem();
   void textsKeepTheirContrast();
   void keyFieldShowsAMarkWhileFocused();
@@ -270,6 +272,56 @@ void AccessTest::handedOffFocusIsToldLast() {
   QCOMPARE(QApplication::focusWidget(), fx.Find<QWidget>("edtKeyUp"));
   QTRY_COMPARE(recorder.Of(QAccessible::Focus).value(recorder.Of(QAccessible::Focus).size() - 1),
                QStringLiteral("edtKeyUp"));
+}
+
+namespace {
+
+// Tab and Shift+Tab, pressed and let go, around each page of `pages` with a
+// test open: every focus event a screen reader gets names the control that
+// has the focus then, and that control has a name. Controls that hand the
+// focus on (read-only boxes, the strips around the trainer's answers) are
+// passed over without being told as focused.
+template <typename Window>
+void CheckTabTellsTheFocus(const QList<Qt::Key>& pages) {
+  gui_test::WindowFixture<Window> fx([](const QString& folder) {
+    gui_test::WriteTest(folder, QStringLiteral("t.test"),
+                        gui_test::MakePlainTest(
+                            2, "Zemepis", "Zentavo 1.0", "12",
+                            [](int n, int i) { return "Odpoveď " + std::to_string(n) + "." + std::to_string(i); },
+                            {"Nedostatočne.", "Dostatočne.", "Dobre.", "Chválitebne.", "Výborne."}));
+  });
+  QVERIFY(fx.ready);
+  gui_test::OpenByEnter(fx, QStringLiteral("t"));
+  for (const Qt::Key page : pages) {
+    for (const bool backwards : {false, true}) {
+      fx.Key(Qt::Key_Escape);
+      fx.Key(page);
+      gui_test::AccessRecorder recorder;
+      const Qt::Key key = backwards ? Qt::Key_Backtab : Qt::Key_Tab;
+      const Qt::KeyboardModifiers modifiers = backwards ? Qt::ShiftModifier : Qt::NoModifier;
+      for (int i = 0; i < 10; ++i) {
+        gui_test::PressKey(QApplication::focusWidget(), key, modifiers);
+        gui_test::ReleaseKey(QApplication::focusWidget(), key, modifiers);
+      }
+      QApplication::processEvents();
+      for (const gui_test::AccessEvent& event : recorder.Events()) {
+        if (event.type != QAccessible::Focus) continue;
+        const QString where = QStringLiteral("page key %1%2: %3 told, %4 focused")
+                                  .arg(QKeySequence(page).toString(), backwards ? QStringLiteral(" Shift+Tab") : QString(),
+                                       event.name, event.focused ? event.focused->objectName() : QStringLiteral("nothing"));
+        QVERIFY2(event.object != nullptr && event.object == event.focused, qPrintable(where));
+        QVERIFY2(!AccessName(event.object).isEmpty(), qPrintable(where));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void AccessTest::tabTellsOnlyTheFocusedControl() {
+  CheckTabTellsTheFocus<trainer::TFormMain>({Qt::Key_F8, Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4});
+  CheckTabTellsTheFocus<editor::TFormMain>(
+      {Qt::Key_F8, Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6});
 }
 
 void AccessTest::menuOpensOnItsFirstEnabledItem() {

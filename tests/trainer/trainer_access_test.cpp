@@ -38,6 +38,9 @@ class TrainerAccessTest : public QObject {
   void theQuestionLabelsEachAnswer_data();
   void theQuestionLabelsEachAnswer();
   void aLetterMovesTheFocusToItsAnswer();
+  void tabTellsOnlyTheFocusedControl_data();
+  void tabTellsOnlyTheFocusedControl();
+  void instructionsAreReadFromTheKeyField();
   void resultsAreSpokenByTheKeyField();
   void keyFieldAndListTellTheShownPage();
   void pageChangesAndLoadingAreSaidAtOnce();
@@ -188,6 +191,96 @@ void TrainerAccessTest::aLetterMovesTheFocusToItsAnswer() {
   QCOMPARE(QApplication::focusWidget(), fx.Find<QWidget>("rb1"));
 }
 
+void TrainerAccessTest::tabTellsOnlyTheFocusedControl_data() {
+  QTest::addColumn<bool>("backwards");
+  QTest::addColumn<QString>("order");  // where the focus goes, one key after another
+  QTest::newRow("Tab") << false << QStringLiteral("edtKeyUp tvTest rb1 edtKeyUp tvTest rb4 edtKeyUp tvTest rb1");
+  QTest::newRow("Shift+Tab") << true << QStringLiteral("rb1 rb4 rb1 rb4 rb1 rb4 rb1 rb4 rb1");
+}
+
+// Tab and Shift+Tab on the question page, pressed and let go as a person
+// does, around the whole page: every focus event a screen reader gets names
+// the control that has the focus then, and that control has a name (the
+// strips around the answers hand the focus back to them, and are never
+// told as focused).
+void TrainerAccessTest::tabTellsOnlyTheFocusedControl() {
+  QFETCH(bool, backwards);
+  QFETCH(QString, order);
+  Fixture fx([](const QString& folder) { gui_test::WriteTest(folder, "t.test", MakeTest(2, "12")); });
+  QVERIFY(fx.ready);
+  gui_test::OpenByEnter(fx, "t");
+  fx.Key(Qt::Key_F9);
+  QCOMPARE(QApplication::focusWidget(), fx.Find<QWidget>("rb1"));
+  AccessRecorder recorder;
+  const Qt::KeyboardModifiers modifiers = backwards ? Qt::ShiftModifier : Qt::NoModifier;
+  const Qt::Key key = backwards ? Qt::Key_Backtab : Qt::Key_Tab;
+  QStringList visited;
+  for (int i = 0; i < 9; ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    gui_test::PressKey(focus, key, modifiers);
+    gui_test::ReleaseKey(QApplication::focusWidget(), key, modifiers);
+    visited << QApplication::focusWidget()->objectName();
+  }
+  QApplication::processEvents();
+  QVERIFY(!recorder.Of(QAccessible::Focus).isEmpty());
+  for (const gui_test::AccessEvent& event : recorder.Events()) {
+    if (event.type != QAccessible::Focus) continue;
+    QVERIFY2(event.object != nullptr && event.object == event.focused,
+             qPrintable(QStringLiteral("focus told for %1 while %2 had it; visited: %3")
+                            .arg(event.name, event.focused ? event.focused->objectName() : QStringLiteral("nothing"),
+                                 visited.join(QStringLiteral(", ")))));
+    QVERIFY2(!AccessName(event.object).isEmpty(), qPrintable(event.name));
+  }
+  // The keys go where they went before: through the key field and the list,
+  // and from a strip back to the answers.
+  QCOMPARE(visited.join(QLatin1Char(' ')), order);
+}
+
+// The instructions box hands the focus to the key field, so a blind pupil
+// reads the instructions from the field's description: every line, in
+// order, whenever the page shows (also said at once), and the instructions
+// a test without its own gets.
+void TrainerAccessTest::instructionsAreReadFromTheKeyField() {
+  Fixture fx([](const QString& folder) {
+    core::PlainTest own = MakeTest(2, "12");
+    own.instructions = {"Prvý riadok pokynov", "", "  Druhý riadok, odsadený", "Tretí: 30 minút."};
+    gui_test::WriteTest(folder, "a.test", own);
+    core::PlainTest none = MakeTest(2, "12");
+    none.info.name = "Bez pokynov";
+    none.instructions.clear();
+    gui_test::WriteTest(folder, "b.test", none);
+  });
+  QVERIFY(fx.ready);
+  auto* field = fx.Find<QLineEdit>("edtKeyUp");
+  gui_test::OpenByEnter(fx, "a");
+  fx.Key(Qt::Key_Escape);
+  fx.Key(Qt::Key_Left);
+  AccessRecorder recorder;
+  fx.Key(Qt::Key_Right);  // back to the instructions
+  QCOMPARE(gui_test::VisiblePage(fx), QStringLiteral("pnlInstructions"));
+  QCOMPARE(QApplication::focusWidget(), field);
+  const QString expected = QStringLiteral(
+      "Stránka: Pokyny pre test. Test: Zemepis. Pokyny:\nPrvý riadok pokynov\nDruhý riadok, odsadený\nTretí: 30 minút.");
+  QCOMPARE(AccessDescription(field), expected);
+  QCOMPARE(recorder.Announced(), QStringList{expected});
+  // Clicking into the box gives the focus to the field, which says them.
+  QTest::mouseClick(fx.Find<QPlainTextEdit>("memInstructions")->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+  QCOMPARE(QApplication::focusWidget(), field);
+  QCOMPARE(AccessDescription(field), expected);
+  // The keys act as before: → starts the run.
+  fx.Key(Qt::Key_Right);
+  QCOMPARE(gui_test::VisiblePage(fx), QStringLiteral("pnlQuestions"));
+
+  // A test without instructions of its own: the shown default is said.
+  fx.Key(Qt::Key_Escape);
+  gui_test::OpenByEnter(fx, "b");
+  const QString shown = fx.Find<QPlainTextEdit>("memInstructions")->toPlainText().trimmed();
+  QVERIFY(!shown.isEmpty());
+  QVERIFY2(AccessDescription(fx.Find<QWidget>("tvTest")).endsWith(QStringLiteral("Pokyny:\n") + shown),
+           qPrintable(AccessDescription(fx.Find<QWidget>("tvTest"))));
+}
+
 void TrainerAccessTest::resultsAreSpokenByTheKeyField() {
   Fixture fx([](const QString& folder) { gui_test::WriteTest(folder, "t.test", MakeTest(4, "1234")); });
   QVERIFY(fx.ready);
@@ -243,7 +336,7 @@ void TrainerAccessTest::keyFieldAndListTellTheShownPage() {
   // Loading a test from the list: the list, which keeps the focus, tells the
   // page and the test.
   gui_test::OpenByEnter(fx, "t");
-  QCOMPARE(AccessDescription(list), QStringLiteral("Stránka: Pokyny pre test. Test: Zemepis"));
+  QCOMPARE(AccessDescription(list), QStringLiteral("Stránka: Pokyny pre test. Test: Zemepis. Pokyny:\nOdpovedajte pozorne.\nVeľa šťastia!"));
   QVERIFY(recorder.Of(QAccessible::DescriptionChanged).contains(QStringLiteral("tvTest")));
   // Leafing with ← from the key field: it tells each page.
   fx.Key(Qt::Key_Escape);
@@ -267,7 +360,7 @@ void TrainerAccessTest::pageChangesAndLoadingAreSaidAtOnce() {
   QVERIFY(fx.ready);
   AccessRecorder recorder;
   gui_test::OpenByEnter(fx, "t");
-  QCOMPARE(recorder.Announced(), QStringList{QStringLiteral("Stránka: Pokyny pre test. Test: Zemepis")});
+  QCOMPARE(recorder.Announced(), QStringList{QStringLiteral("Stránka: Pokyny pre test. Test: Zemepis. Pokyny:\nOdpovedajte pozorne.\nVeľa šťastia!")});
   QCOMPARE(QApplication::focusWidget(), fx.Find<QWidget>("tvTest"));
   fx.Key(Qt::Key_Escape);
   auto* field = fx.Find<QWidget>("edtKeyUp");
