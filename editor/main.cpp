@@ -31,8 +31,13 @@ int main(int argc, char* argv[]) {
       shell::Seams{tests.path, dialogs, browser, shell::SystemClock::Shared()});
   shell::CloseOnTerminationSignal(&FormMain);
   FormMain.show();
+  // What went wrong with the tests folder is said once the window is up;
+  // then the window has the keys again.
   if (!tests.problem.isEmpty()) {
-    QTimer::singleShot(0, &FormMain, [&] { dialogs.ShowMessage(shell::MessageKind::Warning, tests.problem); });
+    QTimer::singleShot(0, &FormMain, [&] {
+      dialogs.ShowMessage(shell::MessageKind::Warning, tests.problem);
+      FormMain.activateWindow();
+    });
   }
   return QApplication::exec();
 }

@@ -128,6 +128,21 @@ if [ "${1:-}" = --installed ]; then
     || { echo "expected:"; cat "$WORK/scores.expected"; echo "got:"; cat "$WORK/brovana.report"; fail "the trainer did not run every test to its score"; }
   echo "Brovana from its menu entry: listed the samples and the test written by Zentavo --convert, ran each to its score"
 
+  # A home where the folder cannot be made (a file named .local): the
+  # program says so in a message (the probe writes it down and closes it),
+  # shows an empty list and closes cleanly.
+  blocked="$WORK/blocked-home"
+  mkdir -m 700 "$blocked"
+  : > "$blocked/.local"
+  status=0
+  HOME=$blocked BUNDLE_PROBE_REPORT="$WORK/blocked.report" LD_PRELOAD=$PROBE QT_QPA_PLATFORM=offscreen \
+    timeout 120 Brovana > "$WORK/blocked.log" 2>&1 || status=$?
+  [ "$status" -eq 0 ] || { cat "$WORK/blocked.log" "$WORK/blocked.report"; fail "Brovana ended with status $status in a home where its folder cannot be made"; }
+  grep -qxF "FAIL message box: Priečinok na testy $blocked/.local/share/$package/Tests sa nepodarilo vytvoriť. Zoznam testov zostane prázdny." \
+    "$WORK/blocked.report" || { cat "$WORK/blocked.report"; fail "Brovana did not say that its folder cannot be made"; }
+  if grep -q '^listed ' "$WORK/blocked.report"; then cat "$WORK/blocked.report"; fail "Brovana listed tests without a folder"; fi
+  echo "Brovana in a home where the folder cannot be made: said so, listed nothing, closed cleanly"
+
   apt-get remove -y -q "$package" > "$WORK/remove.log" 2>&1 || { cat "$WORK/remove.log"; fail "apt-get remove failed"; }
   ! dpkg-query -W -f='${Status}' "$package" 2> /dev/null | grep -q 'ok installed' || fail "$package is still installed"
   echo "removed with apt-get remove"
@@ -139,8 +154,10 @@ fi
 if [ "${1:-}" = --namespace ]; then
   root="$WORK/root"
   mkdir "$root" "$WORK/upper" "$WORK/overlay-work"
-  mount -t overlay overlay -o "lowerdir=/,upperdir=$WORK/upper,workdir=$WORK/overlay-work" "$root" \
-    || fail "could not lay an overlay over /"
+  if ! reason=$(mount -t overlay overlay -o "lowerdir=/,upperdir=$WORK/upper,workdir=$WORK/overlay-work" "$root" 2>&1); then
+    echo "SKIP: cannot lay an overlay over / to install the package into a copy of the system ($reason)"
+    exit 77
+  fi
   for folder in proc sys dev; do
     mount --rbind "/$folder" "$root/$folder" || fail "could not mount /$folder in the copy"
   done
