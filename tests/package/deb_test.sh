@@ -4,7 +4,8 @@
 # with apt into a throw-away copy of this machine's system: in a private
 # mount namespace, an overlay over / whose changes go to a temporary folder
 # and vanish with it, entered with chroot. So the test never changes the
-# machine, and runs beside the other tests (and other runs of itself). There:
+# machine, and runs beside the other tests (and other runs of itself); the
+# copy's package database is a snapshot taken while no apt runs here. There:
 #   - the files are in their places, the desktop entries and the AppStream
 #     metadata are valid;
 #   - each menu entry's Exec line, run as the desktop runs it, starts the
@@ -162,6 +163,10 @@ if [ "${1:-}" = --namespace ]; then
     mount --rbind "/$folder" "$root/$folder" || fail "could not mount /$folder in the copy"
   done
   mount -t tmpfs tmpfs "$root/run" || fail "could not mount /run in the copy"
+  # The package database of the copy is the snapshot taken while this
+  # system's was at rest, not this system's own, which another apt run
+  # may be changing meanwhile.
+  mount --bind "$WORK/dpkg" "$root/var/lib/dpkg" || fail "could not mount the package database in the copy"
   # The test's folder, as the copy sees it: written there, not here.
   exec chroot "$root" /bin/sh "$SCRIPT" --installed
 fi
@@ -223,6 +228,23 @@ if ! reason=$(unshare --mount --propagation private true 2>&1); then
   echo "SKIP: cannot make a private mount namespace to install the package into a copy of the system ($reason)"
   exit 77
 fi
+# A snapshot of this system's package database for the copy, taken while no
+# apt or dpkg runs here (another session may be installing packages): the
+# lock is free before and after the copy, and the database is consistent.
+dpkg_busy() { lslocks -n -o PATH 2> /dev/null | grep -q '^/var/lib/dpkg/lock'; }
+tries=0
+while :; do
+  if ! dpkg_busy; then
+    rm -rf "$work/dpkg"
+    cp -a /var/lib/dpkg "$work/dpkg"
+    if ! dpkg_busy && [ -z "$(dpkg --audit 2>&1)" ]; then break; fi
+  fi
+  tries=$((tries + 1))
+  [ "$tries" -le 300 ] || fail "the package database of this system stayed busy or inconsistent for 10 minutes: $(dpkg --audit 2>&1 | head -5)"
+  [ "$tries" -ne 1 ] || echo "waiting for apt or dpkg on this system to finish"
+  sleep 2
+done
+
 mkdir "$work/probe"
 cp "$probe" "$work/probe/"
 status=0
