@@ -14,6 +14,7 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core poppler-utils
   clang libclang-rt-14-dev libbenchmark-dev
   qt6-wayland patchelf librsvg2-bin desktop-file-utils appstream xvfb weston
+  dpkg-dev lintian
 )
 
 missing=()

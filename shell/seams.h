@@ -9,7 +9,7 @@
 namespace shell {
 
 // What a main window receives from outside. main.cpp passes the real things
-// (the program's folder followed by "Tests", message boxes, the desktop's
+// (the tests folder of shell/tests_folder.h, message boxes, the desktop's
 // browser, the system clock); tests pass a temporary folder, scripted
 // answers, a recorder and a clock with a fixed date. The window keeps the
 // references for its whole life. Only the editor reads the clock.

@@ -1,6 +1,7 @@
-// Drives a program of the unpacked bundle from inside, the way a person
-// would with the keyboard: loaded into Zentavo or Brovana with LD_PRELOAD, it
-// waits for the main window and then
+// Drives a program of the unpacked bundle (or of the installed Debian
+// package) from inside, the way a person would with the keyboard: loaded
+// into Zentavo or Brovana with LD_PRELOAD, it writes "program <path>" with
+// the program file's path, waits for the main window and then
 //   - both programs: writes "listed <name>" for every item of the test list;
 //   - Zentavo: opens every listed test with Enter and writes "opened <name>"
 //     when the editor holds it, editable;
@@ -58,6 +59,7 @@ class Probe : public QObject {
       modal->close();
     });
     watch_.start(50);
+    Write(QStringLiteral("program ") + QCoreApplication::applicationFilePath());
     trainer_ = QApplication::applicationName() == QStringLiteral("Brovana");
     if (!WaitFor([this] { return FindWindow(); }, 15000)) {
       Fail(QStringLiteral("no active main window with a test list"));

@@ -227,7 +227,8 @@ qt_plugins=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/out" > "$work/cpack.log" 2>&1 \
+# The portable archive alone: deb_test.sh checks the Debian package.
+ZENTAVO_PORTABLE_ONLY=1 cpack --config "$build/CPackConfig.cmake" -B "$work/out" > "$work/cpack.log" 2>&1 \
   || { cat "$work/cpack.log"; fail "cpack failed"; }
 set -- "$work"/out/*.tar.gz
 [ $# -eq 1 ] && [ -f "$1" ] || fail "cpack made no single .tar.gz: $*"

@@ -31,9 +31,11 @@ samples=$(find "$prefix/Tests" -name '*.test' | wc -l)
 [ -w "$prefix/Tests" ] || fail "the Tests folder is not writable"
 
 # Each program starts and, asked to end, closes through its own closing path
-# with exit status 0.
+# with exit status 0. With its Tests folder beside it, it makes no folder of
+# tests in the user's home.
+mkdir "$work/empty-home"
 for program in Zentavo Brovana; do
-  QT_QPA_PLATFORM=offscreen "$prefix/$program" > "$work/$program.log" 2>&1 &
+  HOME="$work/empty-home" XDG_DATA_HOME="" QT_QPA_PLATFORM=offscreen "$prefix/$program" > "$work/$program.log" 2>&1 &
   pid=$!
   sleep 2
   kill -0 "$pid" 2> /dev/null || { cat "$work/$program.log"; fail "$program did not keep running"; }
@@ -43,6 +45,7 @@ for program in Zentavo Brovana; do
   [ "$status" -eq 0 ] || { cat "$work/$program.log"; fail "$program ended with status $status"; }
   echo "$program started and closed cleanly"
 done
+[ ! -e "$work/empty-home/.local/share/zentavo-brovana" ] || fail "the portable programs made a tests folder in the home"
 
 PACKAGE_PREFIX="$prefix" QT_QPA_PLATFORM=offscreen "$listing" || fail "the installed tests are not listed as expected"
 
