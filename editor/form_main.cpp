@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
+#include "core/text_utils.h"
+#include "editor/field_rules.h"
 #include "editor/grade_scale_page.h"
 #include "editor/info_page.h"
 #include "editor/questions_page.h"
@@ -50,16 +52,10 @@ shell::WindowLook EditorLook() {
 
 const shell::PageLook kPageLook{QColor(204, 230, 230), QPoint(8, 6)};
 
-// Bytes of the UTF-8 text of a field: the save rule's minimum counts bytes,
-// so one accented letter is already long enough.
-qsizetype Utf8Bytes(const QLineEdit* field) { return field->text().toUtf8().size(); }
-
-constexpr qsizetype kMinimumBytes = 2;
-
 }  // namespace
 
 TFormMain::TFormMain(const shell::Seams& seams, QWidget* parent)
-    : shell::ProgramWindow(EditorLook(), kPageLook, seams, parent) {
+    : shell::ProgramWindow(EditorLook(), kPageLook, seams, parent), session_(seams.testsFolder, seams.clock) {
   const auto command = [this](void (TFormMain::*handler)()) { return [this, handler] { (this->*handler)(); }; };
   SetPageCommands(
       {{{u"mmViewLicense"_s, u"Podmienky použitia"_s, u"Podmienky použitia"_s, command(&TFormMain::mmViewLicenseClick)},
@@ -112,8 +108,8 @@ void TFormMain::BuildLayout() {
 }
 
 void TFormMain::BuildDeferred() {
-  // Filling the new pages runs no change of the test.
-  const bool wasModified = Modified;
+  // Filling the new pages is no edit of the test.
+  const Showing showing(*this);
   const auto command = [this](void (TFormMain::*handler)()) { return [this, handler] { (this->*handler)(); }; };
   const QList<shell::PageSpec> pages = {
       {shell::kLicensePage, u"License"_s, u"Podmienky použitia"_s, {},
@@ -146,7 +142,7 @@ void TFormMain::BuildDeferred() {
                   u":/texts/zentavo_guide.txt"_s, {u"\u00B7 "_s, 9}});
   info_ = std::make_unique<InfoPage>(pnlTestInfo->Content(), static_cast<PageHost&>(*this), TestNameTitle());
   questions_ = std::make_unique<QuestionsPage>(pnlQuestions->Content(), pnlInstructions->Content(),
-                                                static_cast<PageHost&>(*this), document_.memQuestions);
+                                                static_cast<PageHost&>(*this), session_);
   pnlQuestions->TitleLabel()->setBuddy(questions_->memQuestionText);
   pnlInstructions->TitleLabel()->setBuddy(questions_->memInstructions);
   grades_ = std::make_unique<GradeScalePage>(pnlEvaluation->Content(), static_cast<PageHost&>(*this),
@@ -154,7 +150,6 @@ void TFormMain::BuildDeferred() {
   pnlEvaluation->TitleLabel()->setBuddy(grades_->strgNorms);
   BindDeferredControls();
   pagesBuilt_ = true;
-  Modified = wasModified;
   UpdateLinks();
 }
 
@@ -241,16 +236,13 @@ void TFormMain::mmFileExitClick() { close(); }
 // --- Pages --------------------------------------------------------------------
 
 void TFormMain::EnableCommands() {
-  // Only a test, which needs the pages, can be modified.
-  Modified = Modified && info_ != nullptr && Utf8Bytes(info_->edtTestName) >= kMinimumBytes &&
-             Utf8Bytes(info_->edtTestFile) >= kMinimumBytes;
   pmFileNew->setEnabled(true);
-  pmFileSave->setEnabled(Modified);
+  pmFileSave->setEnabled(session_.IsModified());
   for (QAction* item : {pmViewTestInfo, pmViewInstructions, pmViewQuestions, pmViewResults, pmExportQuestions,
                         pmPrintTest, pmPrintKey}) {
-    item->setEnabled(TestOpen);
+    item->setEnabled(session_.IsOpen());
   }
-  pmImportQuestions->setEnabled(TestOpen && !TestReadOnly);
+  pmImportQuestions->setEnabled(session_.IsOpen() && !session_.IsLocked());
 }
 
 void TFormMain::UpdateLinks() {
@@ -260,15 +252,47 @@ void TFormMain::UpdateLinks() {
   lblFinishTest->setEnabled(pmFileSave->isEnabled());
 }
 
-void TFormMain::RestoreModified(bool value) {
-  Modified = value;
-  pmFileSave->setEnabled(value && pmFileSave->isEnabled());
-  UpdateLinks();
+// --- Edits ----------------------------------------------------------------------
+
+void TFormMain::Edited(TestPart part) {
+  if (showing_ == 0) {
+    switch (part) {
+      case TestPart::Info:
+        session_.EditInfo(info_->Values());
+        break;
+      case TestPart::Question:
+        session_.EditQuestion();
+        break;
+      case TestPart::QuestionsCount:
+        session_.EditQuestionsCount(questions_->QuestionsCount());
+        break;
+      case TestPart::Grades:
+        session_.EditGrades(grades_->Rows());
+        break;
+      case TestPart::Instructions:
+        session_.EditInstructions(InstructionLines());
+        break;
+    }
+  }
+  EnablePM(nullptr);
 }
 
-void TFormMain::MarkModified() {
-  Modified = true;
-  EnablePM(nullptr);
+void TFormMain::Refresh() { EnablePM(nullptr); }
+
+void TFormMain::GradeGridChanged() {
+  if (grades_ != nullptr) session_.StoreGrades(grades_->Rows());
+}
+
+core::LineList TFormMain::InstructionLines() const {
+  // The logical lines of the box, not the lines it shows wrapped.
+  return core::SplitLines(BoxText(questions_->memInstructions).toStdString());
+}
+
+void TFormMain::StoreShown() { session_.StoreShown(info_->Values(), grades_->Rows(), InstructionLines()); }
+
+void TFormMain::StorePending() {
+  SaveQuestion();
+  grades_->EndCellEdit();
 }
 
 void TFormMain::mmViewLicenseClick() {
@@ -296,10 +320,7 @@ void TFormMain::mmViewQuestionsClick() {
 void TFormMain::mmViewEvaluationClick() {
   Complete();
   if (!pmViewResults->isEnabled()) return;
-  // Storing the question on screen must not count as a change of the test.
-  const bool wasModified = Modified;
   SaveQuestion();
-  RestoreModified(wasModified);
   if (!ShowPage(shell::kEvaluationPage, pmViewResults, true)) return;
   pnlEvaluation->PutTitleStripOnTop();
   if (grades_->strgNorms->isEnabled()) grades_->cbGrades->setFocus(Qt::OtherFocusReason);
@@ -309,21 +330,19 @@ void TFormMain::mmViewEvaluationClick() {
 
 void TFormMain::mmFileNewClick() {
   Complete();
-  if (!SavedChanges()) return;
-  TestReadOnly = false;
-  LockTest(false);
-  info_->ShowTitle();
-  document_.memTestText.clear();
-  info_->SetNewTestValues();
-  questions_->StartNewTest();
-  document_.memFactors.clear();
-  document_.memNorms.clear();
-  grades_->cbGradesChange();
-  document_.memInterpretations.clear();
-  TestOpen = true;
-  EnablePM(pmViewTestInfo);
-  // Filling the pages ran their change handlers; a fresh test has no changes.
-  RestoreModified(false);
+  if (!session_.MayReplace([this] { return SavedChanges(); })) return;
+  session_.New(grades_->cbGrades->currentIndex());
+  {
+    // A fresh test has no changes.
+    const Showing showing(*this);
+    LockTest(false);
+    info_->ShowTitle();
+    info_->SetNewTestValues();
+    questions_->StartNewTest();
+    grades_->cbGradesChange();
+    StoreShown();
+    EnablePM(pmViewTestInfo);
+  }
   ShowPanel(pnlTestInfo);
   info_->edtTestName->setFocus(Qt::OtherFocusReason);
 }
