@@ -30,6 +30,7 @@ using Saved = EditorSession::SaveResult::Outcome;
 class FixedClock final : public shell::Clock {
  public:
   QDate Today() const override { return {2031, 5, 7}; }
+  QDateTime Now() const override { return {Today(), QTime(9, 41)}; }
   QString DateSeparator() const override { return QStringLiteral("."); }
 };
 
