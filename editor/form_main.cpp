@@ -55,17 +55,21 @@ const shell::PageLook kPageLook{QColor(204, 230, 230), QPoint(8, 6)};
 }  // namespace
 
 TFormMain::TFormMain(const shell::Seams& seams, QWidget* parent)
-    : shell::ProgramWindow(EditorLook(), kPageLook, seams, parent), session_(seams.testsFolder, seams.clock) {
-  const auto command = [this](void (TFormMain::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    : shell::ProgramWindow(EditorLook(), kPageLook, seams, parent),
+      session_(seams.testsFolder, seams.clock) {
   SetPageCommands(
-      {{{u"mmViewLicense"_s, u"Podmienky použitia"_s, u"Podmienky použitia"_s, command(&TFormMain::mmViewLicenseClick)},
-        {u"mmViewIntro"_s, u"Na úvod"_s, u"Na úvod"_s, command(&TFormMain::mmViewIntroClick)},
-        {u"mmViewGuide"_s, u"Viac o programe"_s, u"Príručka"_s, command(&TFormMain::mmViewGuideClick)},
-        {u"mmViewTestInfo"_s, u"Informácie o teste"_s, u"Informácie o teste"_s, command(&TFormMain::mmViewTestInfoClick)},
+      {{{u"mmViewLicense"_s, u"Podmienky použitia"_s, u"Podmienky použitia"_s,
+         shell::Bind(this, &TFormMain::mmViewLicenseClick)},
+        {u"mmViewIntro"_s, u"Na úvod"_s, u"Na úvod"_s, shell::Bind(this, &TFormMain::mmViewIntroClick)},
+        {u"mmViewGuide"_s, u"Viac o programe"_s, u"Príručka"_s,
+         shell::Bind(this, &TFormMain::mmViewGuideClick)},
+        {u"mmViewTestInfo"_s, u"Informácie o teste"_s, u"Informácie o teste"_s,
+         shell::Bind(this, &TFormMain::mmViewTestInfoClick)},
         {u"mmViewInstructions"_s, u"Pokyny pre test"_s, u"Pokyny pre test"_s,
-         command(&TFormMain::mmViewInstructionsClick)},
-        {u"mmViewQuestions"_s, u"Otázky"_s, u"Otázky"_s, command(&TFormMain::mmViewQuestionsClick)},
-        {u"mmViewEvaluation"_s, u"Hodnotenie"_s, u"Hodnotenie"_s, command(&TFormMain::mmViewEvaluationClick)}}});
+         shell::Bind(this, &TFormMain::mmViewInstructionsClick)},
+        {u"mmViewQuestions"_s, u"Otázky"_s, u"Otázky"_s, shell::Bind(this, &TFormMain::mmViewQuestionsClick)},
+        {u"mmViewEvaluation"_s, u"Hodnotenie"_s, u"Hodnotenie"_s,
+         shell::Bind(this, &TFormMain::mmViewEvaluationClick)}}});
   BuildLayout();
   BuildMenus();
   // Configure and Initialise: the outline, then the test list.
@@ -110,27 +114,30 @@ void TFormMain::BuildLayout() {
 void TFormMain::BuildDeferred() {
   // Filling the new pages is no edit of the test.
   const Showing showing(*this);
-  const auto command = [this](void (TFormMain::*handler)()) { return [this, handler] { (this->*handler)(); }; };
   const QList<shell::PageSpec> pages = {
       {shell::kLicensePage, u"License"_s, u"Podmienky použitia"_s, {},
-       {{u"lblToIntro"_s, u"Na úvod ►"_s, command(&TFormMain::mmViewIntroClick)}}},
+       {{u"lblToIntro"_s, u"Na úvod ►"_s, shell::Bind(this, &TFormMain::mmViewIntroClick)}}},
       {shell::kGuidePage, u"Guide"_s, u"Príručka k programu \"Zentavo\""_s,
-       {{u"lblBackToIntro"_s, u"◄ Na úvod"_s, command(&TFormMain::mmViewIntroClick)}},
-       {{u"lblToTestInfo"_s, u"Informácie o teste"_s, command(&TFormMain::mmViewTestInfoClick), &lblToTestInfo}}},
+       {{u"lblBackToIntro"_s, u"◄ Na úvod"_s, shell::Bind(this, &TFormMain::mmViewIntroClick)}},
+       {{u"lblToTestInfo"_s, u"Informácie o teste"_s,
+         shell::Bind(this, &TFormMain::mmViewTestInfoClick), &lblToTestInfo}}},
       {shell::kTestInfoPage, u"TestInfo"_s, u"Informácie o teste"_s,
-       {{u"lblBackToGuide"_s, u"◄ Príručka"_s, command(&TFormMain::mmViewGuideClick)}},
-       {{u"lblToInstructions"_s, u"Pokyny ►"_s, command(&TFormMain::mmViewInstructionsClick)}}},
+       {{u"lblBackToGuide"_s, u"◄ Príručka"_s, shell::Bind(this, &TFormMain::mmViewGuideClick)}},
+       {{u"lblToInstructions"_s, u"Pokyny ►"_s, shell::Bind(this, &TFormMain::mmViewInstructionsClick)}}},
       {shell::kInstructionsPage, u"Instructions"_s, u"Pokyny pre test"_s,
-       {{u"lblBackToTestInfo"_s, u"◄ Informácie o teste"_s, command(&TFormMain::mmViewTestInfoClick)}},
-       {{u"lblToQuestions"_s, u"Otázky ►"_s, command(&TFormMain::mmViewQuestionsClick)}}},
+       {{u"lblBackToTestInfo"_s, u"◄ Informácie o teste"_s,
+         shell::Bind(this, &TFormMain::mmViewTestInfoClick)}},
+       {{u"lblToQuestions"_s, u"Otázky ►"_s, shell::Bind(this, &TFormMain::mmViewQuestionsClick)}}},
       {shell::kQuestionsPage, u"Questions"_s, u"Otázky"_s,
-       {{u"lblBackToInstructions"_s, u"◄ Pokyny pre test"_s, command(&TFormMain::mmViewInstructionsClick)}},
-       {{u"lblToEvaluation"_s, u"Hodnotenie ►"_s, command(&TFormMain::mmViewEvaluationClick)}}},
+       {{u"lblBackToInstructions"_s, u"◄ Pokyny pre test"_s,
+         shell::Bind(this, &TFormMain::mmViewInstructionsClick)}},
+       {{u"lblToEvaluation"_s, u"Hodnotenie ►"_s, shell::Bind(this, &TFormMain::mmViewEvaluationClick)}}},
       // → on the last page saves the test.
       {shell::kEvaluationPage, u"Evaluation"_s, u"Hodnotenie"_s,
-       {{u"lblBackToQuestions"_s, u"◄ Otázky"_s, command(&TFormMain::mmViewQuestionsClick)}},
-       {{u"lblFinishTest"_s, u"● Dokončiť ●"_s, command(&TFormMain::mmFileSaveClick), &lblFinishTest}},
-       command(&TFormMain::mmFileSaveClick)},
+       {{u"lblBackToQuestions"_s, u"◄ Otázky"_s, shell::Bind(this, &TFormMain::mmViewQuestionsClick)}},
+       {{u"lblFinishTest"_s, u"● Dokončiť ●"_s,
+         shell::Bind(this, &TFormMain::mmFileSaveClick), &lblFinishTest}},
+       shell::Bind(this, &TFormMain::mmFileSaveClick)},
   };
   for (const shell::PageSpec& page : pages) AddPage(page);
   lblToTestInfo->setEnabled(false);
@@ -156,7 +163,6 @@ void TFormMain::BuildDeferred() {
 void TFormMain::BuildMenus() {
   using shell::kEvaluationPage, shell::kGuidePage, shell::kInstructionsPage, shell::kIntroPage;
   using shell::kLicensePage, shell::kQuestionsPage, shell::kTestInfoPage;
-  const auto command = [this](void (TFormMain::*handler)()) { return [this, handler] { (this->*handler)(); }; };
   const QKeySequence altF4(Qt::ALT | Qt::Key_F4), ctrlS(Qt::CTRL | Qt::Key_S);
   QList<shell::MenuItem> view = {{u"mmViewMenu"_s, u"Menu"_s, Qt::Key_F7, [this] { mmViewMenuClick(); }},
                                  {u"mmViewN1"_s}};
@@ -165,17 +171,18 @@ void TFormMain::BuildMenus() {
   view += PageItems({kTestInfoPage, kInstructionsPage, kQuestionsPage, kEvaluationPage}, shell::MenuKind::Main);
   const QList<shell::HiddenMenu> mainMenus = {
       {u"mmFile"_s, u"File"_s,
-       {{u"mmFileNew"_s, u"New"_s, {}, command(&TFormMain::mmFileNewClick)},
-        {u"mmFileOpen"_s, u"Open"_s, {}, command(&TFormMain::mmFileOpenClick)},
-        {u"mmFileSave"_s, u"Save"_s, ctrlS, command(&TFormMain::mmFileSaveClick)},
+       {{u"mmFileNew"_s, u"New"_s, {}, shell::Bind(this, &TFormMain::mmFileNewClick)},
+        {u"mmFileOpen"_s, u"Open"_s, {}, shell::Bind(this, &TFormMain::mmFileOpenClick)},
+        {u"mmFileSave"_s, u"Save"_s, ctrlS, shell::Bind(this, &TFormMain::mmFileSaveClick)},
         {u"mmFileN1"_s},
-        {u"mmFileExit"_s, u"Exit"_s, altF4, command(&TFormMain::mmFileExitClick)}}},
+        {u"mmFileExit"_s, u"Exit"_s, altF4, shell::Bind(this, &TFormMain::mmFileExitClick)}}},
       {u"mmView"_s, u"View"_s, view},
       {u"mmHelp"_s, u"Help"_s, {{u"mmToWeb"_s, u"ToWeb"_s, Qt::ALT | Qt::Key_Home, [this] { mmToWebClick(); }}}},
   };
   QList<shell::MenuItem> popup = {
-      {u"pmFileNew"_s, u"Nový test"_s, Qt::CTRL | Qt::Key_N, command(&TFormMain::mmFileNewClick), &pmFileNew},
-      {u"pmFileSave"_s, u"Uložiť"_s, ctrlS, command(&TFormMain::mmFileSaveClick), &pmFileSave},
+      {u"pmFileNew"_s, u"Nový test"_s, Qt::CTRL | Qt::Key_N,
+       shell::Bind(this, &TFormMain::mmFileNewClick), &pmFileNew},
+      {u"pmFileSave"_s, u"Uložiť"_s, ctrlS, shell::Bind(this, &TFormMain::mmFileSaveClick), &pmFileSave},
       {u"pmN1"_s}};
   popup += PageItems({kIntroPage, kGuidePage, kLicensePage}, shell::MenuKind::Popup);
   popup.append({u"pmN2"_s});
@@ -183,15 +190,19 @@ void TFormMain::BuildMenus() {
   // "Webové stránky" has no command of its own: a click does nothing, and in
   // the fields that carry the pop-up it takes Alt+Home before the main menu.
   popup += {{u"pmN3"_s}, {u"pmToWeb"_s, u"Webové stránky"_s, Qt::ALT | Qt::Key_Home}, {u"pmN4"_s},
-            {u"pmClose"_s, u"Skončiť "_s, altF4, command(&TFormMain::mmFileExitClick)},
+            {u"pmClose"_s, u"Skončiť "_s, altF4, shell::Bind(this, &TFormMain::mmFileExitClick)},
             {u"pmN5"_s},
-            {u"pmImportQuestions"_s, u"Importovať otázky…"_s, {}, command(&TFormMain::mmImportQuestionsClick),
+            {u"pmImportQuestions"_s, u"Importovať otázky…"_s, {},
+             shell::Bind(this, &TFormMain::mmImportQuestionsClick),
              &pmImportQuestions},
-            {u"pmExportQuestions"_s, u"Exportovať otázky…"_s, {}, command(&TFormMain::mmExportQuestionsClick),
+            {u"pmExportQuestions"_s, u"Exportovať otázky…"_s, {},
+             shell::Bind(this, &TFormMain::mmExportQuestionsClick),
              &pmExportQuestions},
             {u"pmN6"_s},
-            {u"pmPrintTest"_s, u"Tlačiť test…"_s, {}, command(&TFormMain::mmPrintTestClick), &pmPrintTest},
-            {u"pmPrintKey"_s, u"Tlačiť kľúč…"_s, {}, command(&TFormMain::mmPrintKeyClick), &pmPrintKey}};
+            {u"pmPrintTest"_s, u"Tlačiť test…"_s, {},
+             shell::Bind(this, &TFormMain::mmPrintTestClick), &pmPrintTest},
+            {u"pmPrintKey"_s, u"Tlačiť kľúč…"_s, {},
+             shell::Bind(this, &TFormMain::mmPrintKeyClick), &pmPrintKey}};
   shell::BuildMenus(this, mainMenus, PopupMenu(), popup);
   pmFileSave->setEnabled(false);
   pmViewIntro->setEnabled(false);

@@ -12,8 +12,6 @@
 
 namespace editor {
 
-inline constexpr int kMostQuestions = 20;
-
 struct QuestionImport {
   int added = 0;       // questions appended to the records
   bool read = false;   // the file could be read at all
