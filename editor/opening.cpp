@@ -69,20 +69,22 @@ void TFormMain::LoadTestFromFile(const std::filesystem::path& path) {
 }
 
 void TFormMain::ReturnToCurrentPage() {
+  // From the pages before the test's own, an opened test shows its
+  // information.
   switch (CurrentPage) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
+    case shell::kLicensePage:
+    case shell::kIntroPage:
+    case shell::kGuidePage:
+    case shell::kTestInfoPage:
       mmViewTestInfoClick();
       break;
-    case 4:
+    case shell::kInstructionsPage:
       mmViewInstructionsClick();
       break;
-    case 5:
+    case shell::kQuestionsPage:
       mmViewQuestionsClick();
       break;
-    case 6:
+    case shell::kEvaluationPage:
       mmViewEvaluationClick();
       break;
     default:
