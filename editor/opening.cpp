@@ -1,6 +1,7 @@
-// Opening a test: the change question, reading and checking the file,
-// filling every page from it, the lock of a test stamped by another program,
-// and the return to the kind of page last shown.
+// Opening a test: the session reads it (after the change question), the
+// window announces an adjusted identifier or type, fills every page from
+// the session, locks the pages of a test stamped by another program and
+// returns to the kind of page last shown.
 
 #include <QAction>
 #include <QLineEdit>
