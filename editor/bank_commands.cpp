@@ -40,16 +40,19 @@ void TFormMain::mmImportQuestionsClick() {
   if (path.isEmpty()) return;
   // The question on screen goes into its record first.
   SaveQuestion();
-  const QuestionImport result = ImportQuestions(document_.memQuestions, path);
+  const QuestionImport result = session_.Import(path);
   if (!result.read) {
     seams_.dialogs.ShowMessage(shell::MessageKind::Warning,
                                ReportText(QStringLiteral("Súbor sa nedá prečítať."), result.report));
     return;
   }
   if (result.added > 0) {
-    questions_->SetQuestionsCount(static_cast<int>(document_.memQuestions.size()));
-    questions_->ShowFirstQuestion();
-    MarkModified();
+    {
+      const Showing showing(*this);
+      questions_->SetQuestionsCount(session_.Test().questionsCount);
+      questions_->ShowFirstQuestion();
+    }
+    EnablePM(nullptr);
   }
   seams_.dialogs.ShowMessage(
       result.report.isEmpty() ? shell::MessageKind::Information : shell::MessageKind::Warning,
@@ -64,14 +67,9 @@ void TFormMain::mmExportQuestionsClick() {
   if (!pmExportQuestions->isEnabled()) return;
   const QString path = seams_.dialogs.AskFileToSave(QStringLiteral("Exportovať otázky"), kExportFilters);
   if (path.isEmpty()) return;
-  // The question on screen goes into its record first; that is no change.
-  const bool wasModified = Modified;
+  // The question on screen goes into its record first.
   SaveQuestion();
-  RestoreModified(wasModified);
-  // Only the counted questions belong to the test.
-  core::LineList records = document_.memQuestions;
-  records.resize(std::min(records.size(), static_cast<std::size_t>(std::max(questions_->QuestionsCount(), 0))));
-  const QuestionExport result = ExportQuestions(records, path);
+  const QuestionExport result = session_.Export(path);
   const QString summary = result.ok ? QStringLiteral("Zapísané otázky: %1 do súboru %2.")
                                           .arg(result.written)
                                           .arg(QFileInfo(path).fileName())

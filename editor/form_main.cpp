@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
+#include "core/text_utils.h"
+#include "editor/field_rules.h"
 #include "editor/grade_scale_page.h"
 #include "editor/info_page.h"
 #include "editor/questions_page.h"
@@ -50,26 +52,24 @@ shell::WindowLook EditorLook() {
 
 const shell::PageLook kPageLook{QColor(204, 230, 230), QPoint(8, 6)};
 
-// Bytes of the UTF-8 text of a field: the save rule's minimum counts bytes,
-// so one accented letter is already long enough.
-qsizetype Utf8Bytes(const QLineEdit* field) { return field->text().toUtf8().size(); }
-
-constexpr qsizetype kMinimumBytes = 2;
-
 }  // namespace
 
 TFormMain::TFormMain(const shell::Seams& seams, QWidget* parent)
-    : shell::ProgramWindow(EditorLook(), kPageLook, seams, parent) {
-  const auto command = [this](void (TFormMain::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    : shell::ProgramWindow(EditorLook(), kPageLook, seams, parent),
+      session_(seams.testsFolder, seams.clock) {
   SetPageCommands(
-      {{{u"mmViewLicense"_s, u"Podmienky použitia"_s, u"Podmienky použitia"_s, command(&TFormMain::mmViewLicenseClick)},
-        {u"mmViewIntro"_s, u"Na úvod"_s, u"Na úvod"_s, command(&TFormMain::mmViewIntroClick)},
-        {u"mmViewGuide"_s, u"Viac o programe"_s, u"Príručka"_s, command(&TFormMain::mmViewGuideClick)},
-        {u"mmViewTestInfo"_s, u"Informácie o teste"_s, u"Informácie o teste"_s, command(&TFormMain::mmViewTestInfoClick)},
+      {{{u"mmViewLicense"_s, u"Podmienky použitia"_s, u"Podmienky použitia"_s,
+         shell::Bind(this, &TFormMain::mmViewLicenseClick)},
+        {u"mmViewIntro"_s, u"Na úvod"_s, u"Na úvod"_s, shell::Bind(this, &TFormMain::mmViewIntroClick)},
+        {u"mmViewGuide"_s, u"Viac o programe"_s, u"Príručka"_s,
+         shell::Bind(this, &TFormMain::mmViewGuideClick)},
+        {u"mmViewTestInfo"_s, u"Informácie o teste"_s, u"Informácie o teste"_s,
+         shell::Bind(this, &TFormMain::mmViewTestInfoClick)},
         {u"mmViewInstructions"_s, u"Pokyny pre test"_s, u"Pokyny pre test"_s,
-         command(&TFormMain::mmViewInstructionsClick)},
-        {u"mmViewQuestions"_s, u"Otázky"_s, u"Otázky"_s, command(&TFormMain::mmViewQuestionsClick)},
-        {u"mmViewEvaluation"_s, u"Hodnotenie"_s, u"Hodnotenie"_s, command(&TFormMain::mmViewEvaluationClick)}}});
+         shell::Bind(this, &TFormMain::mmViewInstructionsClick)},
+        {u"mmViewQuestions"_s, u"Otázky"_s, u"Otázky"_s, shell::Bind(this, &TFormMain::mmViewQuestionsClick)},
+        {u"mmViewEvaluation"_s, u"Hodnotenie"_s, u"Hodnotenie"_s,
+         shell::Bind(this, &TFormMain::mmViewEvaluationClick)}}});
   BuildLayout();
   BuildMenus();
   // Configure and Initialise: the outline, then the test list.
@@ -112,29 +112,32 @@ void TFormMain::BuildLayout() {
 }
 
 void TFormMain::BuildDeferred() {
-  // Filling the new pages runs no change of the test.
-  const bool wasModified = Modified;
-  const auto command = [this](void (TFormMain::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+  // Filling the new pages is no edit of the test.
+  const Showing showing(*this);
   const QList<shell::PageSpec> pages = {
       {shell::kLicensePage, u"License"_s, u"Podmienky použitia"_s, {},
-       {{u"lblToIntro"_s, u"Na úvod ►"_s, command(&TFormMain::mmViewIntroClick)}}},
+       {{u"lblToIntro"_s, u"Na úvod ►"_s, shell::Bind(this, &TFormMain::mmViewIntroClick)}}},
       {shell::kGuidePage, u"Guide"_s, u"Príručka k programu \"Zentavo\""_s,
-       {{u"lblBackToIntro"_s, u"◄ Na úvod"_s, command(&TFormMain::mmViewIntroClick)}},
-       {{u"lblToTestInfo"_s, u"Informácie o teste"_s, command(&TFormMain::mmViewTestInfoClick), &lblToTestInfo}}},
+       {{u"lblBackToIntro"_s, u"◄ Na úvod"_s, shell::Bind(this, &TFormMain::mmViewIntroClick)}},
+       {{u"lblToTestInfo"_s, u"Informácie o teste"_s,
+         shell::Bind(this, &TFormMain::mmViewTestInfoClick), &lblToTestInfo}}},
       {shell::kTestInfoPage, u"TestInfo"_s, u"Informácie o teste"_s,
-       {{u"lblBackToGuide"_s, u"◄ Príručka"_s, command(&TFormMain::mmViewGuideClick)}},
-       {{u"lblToInstructions"_s, u"Pokyny ►"_s, command(&TFormMain::mmViewInstructionsClick)}}},
+       {{u"lblBackToGuide"_s, u"◄ Príručka"_s, shell::Bind(this, &TFormMain::mmViewGuideClick)}},
+       {{u"lblToInstructions"_s, u"Pokyny ►"_s, shell::Bind(this, &TFormMain::mmViewInstructionsClick)}}},
       {shell::kInstructionsPage, u"Instructions"_s, u"Pokyny pre test"_s,
-       {{u"lblBackToTestInfo"_s, u"◄ Informácie o teste"_s, command(&TFormMain::mmViewTestInfoClick)}},
-       {{u"lblToQuestions"_s, u"Otázky ►"_s, command(&TFormMain::mmViewQuestionsClick)}}},
+       {{u"lblBackToTestInfo"_s, u"◄ Informácie o teste"_s,
+         shell::Bind(this, &TFormMain::mmViewTestInfoClick)}},
+       {{u"lblToQuestions"_s, u"Otázky ►"_s, shell::Bind(this, &TFormMain::mmViewQuestionsClick)}}},
       {shell::kQuestionsPage, u"Questions"_s, u"Otázky"_s,
-       {{u"lblBackToInstructions"_s, u"◄ Pokyny pre test"_s, command(&TFormMain::mmViewInstructionsClick)}},
-       {{u"lblToEvaluation"_s, u"Hodnotenie ►"_s, command(&TFormMain::mmViewEvaluationClick)}}},
+       {{u"lblBackToInstructions"_s, u"◄ Pokyny pre test"_s,
+         shell::Bind(this, &TFormMain::mmViewInstructionsClick)}},
+       {{u"lblToEvaluation"_s, u"Hodnotenie ►"_s, shell::Bind(this, &TFormMain::mmViewEvaluationClick)}}},
       // → on the last page saves the test.
       {shell::kEvaluationPage, u"Evaluation"_s, u"Hodnotenie"_s,
-       {{u"lblBackToQuestions"_s, u"◄ Otázky"_s, command(&TFormMain::mmViewQuestionsClick)}},
-       {{u"lblFinishTest"_s, u"● Dokončiť ●"_s, command(&TFormMain::mmFileSaveClick), &lblFinishTest}},
-       command(&TFormMain::mmFileSaveClick)},
+       {{u"lblBackToQuestions"_s, u"◄ Otázky"_s, shell::Bind(this, &TFormMain::mmViewQuestionsClick)}},
+       {{u"lblFinishTest"_s, u"● Dokončiť ●"_s,
+         shell::Bind(this, &TFormMain::mmFileSaveClick), &lblFinishTest}},
+       shell::Bind(this, &TFormMain::mmFileSaveClick)},
   };
   for (const shell::PageSpec& page : pages) AddPage(page);
   lblToTestInfo->setEnabled(false);
@@ -146,7 +149,7 @@ void TFormMain::BuildDeferred() {
                   u":/texts/zentavo_guide.txt"_s, {u"\u00B7 "_s, 9}});
   info_ = std::make_unique<InfoPage>(pnlTestInfo->Content(), static_cast<PageHost&>(*this), TestNameTitle());
   questions_ = std::make_unique<QuestionsPage>(pnlQuestions->Content(), pnlInstructions->Content(),
-                                                static_cast<PageHost&>(*this), document_.memQuestions);
+                                                static_cast<PageHost&>(*this), session_);
   pnlQuestions->TitleLabel()->setBuddy(questions_->memQuestionText);
   pnlInstructions->TitleLabel()->setBuddy(questions_->memInstructions);
   grades_ = std::make_unique<GradeScalePage>(pnlEvaluation->Content(), static_cast<PageHost&>(*this),
@@ -154,14 +157,12 @@ void TFormMain::BuildDeferred() {
   pnlEvaluation->TitleLabel()->setBuddy(grades_->strgNorms);
   BindDeferredControls();
   pagesBuilt_ = true;
-  Modified = wasModified;
   UpdateLinks();
 }
 
 void TFormMain::BuildMenus() {
   using shell::kEvaluationPage, shell::kGuidePage, shell::kInstructionsPage, shell::kIntroPage;
   using shell::kLicensePage, shell::kQuestionsPage, shell::kTestInfoPage;
-  const auto command = [this](void (TFormMain::*handler)()) { return [this, handler] { (this->*handler)(); }; };
   const QKeySequence altF4(Qt::ALT | Qt::Key_F4), ctrlS(Qt::CTRL | Qt::Key_S);
   QList<shell::MenuItem> view = {{u"mmViewMenu"_s, u"Menu"_s, Qt::Key_F7, [this] { mmViewMenuClick(); }},
                                  {u"mmViewN1"_s}};
@@ -170,17 +171,18 @@ void TFormMain::BuildMenus() {
   view += PageItems({kTestInfoPage, kInstructionsPage, kQuestionsPage, kEvaluationPage}, shell::MenuKind::Main);
   const QList<shell::HiddenMenu> mainMenus = {
       {u"mmFile"_s, u"File"_s,
-       {{u"mmFileNew"_s, u"New"_s, {}, command(&TFormMain::mmFileNewClick)},
-        {u"mmFileOpen"_s, u"Open"_s, {}, command(&TFormMain::mmFileOpenClick)},
-        {u"mmFileSave"_s, u"Save"_s, ctrlS, command(&TFormMain::mmFileSaveClick)},
+       {{u"mmFileNew"_s, u"New"_s, {}, shell::Bind(this, &TFormMain::mmFileNewClick)},
+        {u"mmFileOpen"_s, u"Open"_s, {}, shell::Bind(this, &TFormMain::mmFileOpenClick)},
+        {u"mmFileSave"_s, u"Save"_s, ctrlS, shell::Bind(this, &TFormMain::mmFileSaveClick)},
         {u"mmFileN1"_s},
-        {u"mmFileExit"_s, u"Exit"_s, altF4, command(&TFormMain::mmFileExitClick)}}},
+        {u"mmFileExit"_s, u"Exit"_s, altF4, shell::Bind(this, &TFormMain::mmFileExitClick)}}},
       {u"mmView"_s, u"View"_s, view},
       {u"mmHelp"_s, u"Help"_s, {{u"mmToWeb"_s, u"ToWeb"_s, Qt::ALT | Qt::Key_Home, [this] { mmToWebClick(); }}}},
   };
   QList<shell::MenuItem> popup = {
-      {u"pmFileNew"_s, u"Nový test"_s, Qt::CTRL | Qt::Key_N, command(&TFormMain::mmFileNewClick), &pmFileNew},
-      {u"pmFileSave"_s, u"Uložiť"_s, ctrlS, command(&TFormMain::mmFileSaveClick), &pmFileSave},
+      {u"pmFileNew"_s, u"Nový test"_s, Qt::CTRL | Qt::Key_N,
+       shell::Bind(this, &TFormMain::mmFileNewClick), &pmFileNew},
+      {u"pmFileSave"_s, u"Uložiť"_s, ctrlS, shell::Bind(this, &TFormMain::mmFileSaveClick), &pmFileSave},
       {u"pmN1"_s}};
   popup += PageItems({kIntroPage, kGuidePage, kLicensePage}, shell::MenuKind::Popup);
   popup.append({u"pmN2"_s});
@@ -188,15 +190,19 @@ void TFormMain::BuildMenus() {
   // "Webové stránky" has no command of its own: a click does nothing, and in
   // the fields that carry the pop-up it takes Alt+Home before the main menu.
   popup += {{u"pmN3"_s}, {u"pmToWeb"_s, u"Webové stránky"_s, Qt::ALT | Qt::Key_Home}, {u"pmN4"_s},
-            {u"pmClose"_s, u"Skončiť "_s, altF4, command(&TFormMain::mmFileExitClick)},
+            {u"pmClose"_s, u"Skončiť "_s, altF4, shell::Bind(this, &TFormMain::mmFileExitClick)},
             {u"pmN5"_s},
-            {u"pmImportQuestions"_s, u"Importovať otázky…"_s, {}, command(&TFormMain::mmImportQuestionsClick),
+            {u"pmImportQuestions"_s, u"Importovať otázky…"_s, {},
+             shell::Bind(this, &TFormMain::mmImportQuestionsClick),
              &pmImportQuestions},
-            {u"pmExportQuestions"_s, u"Exportovať otázky…"_s, {}, command(&TFormMain::mmExportQuestionsClick),
+            {u"pmExportQuestions"_s, u"Exportovať otázky…"_s, {},
+             shell::Bind(this, &TFormMain::mmExportQuestionsClick),
              &pmExportQuestions},
             {u"pmN6"_s},
-            {u"pmPrintTest"_s, u"Tlačiť test…"_s, {}, command(&TFormMain::mmPrintTestClick), &pmPrintTest},
-            {u"pmPrintKey"_s, u"Tlačiť kľúč…"_s, {}, command(&TFormMain::mmPrintKeyClick), &pmPrintKey}};
+            {u"pmPrintTest"_s, u"Tlačiť test…"_s, {},
+             shell::Bind(this, &TFormMain::mmPrintTestClick), &pmPrintTest},
+            {u"pmPrintKey"_s, u"Tlačiť kľúč…"_s, {},
+             shell::Bind(this, &TFormMain::mmPrintKeyClick), &pmPrintKey}};
   shell::BuildMenus(this, mainMenus, PopupMenu(), popup);
   pmFileSave->setEnabled(false);
   pmViewIntro->setEnabled(false);
@@ -241,16 +247,13 @@ void TFormMain::mmFileExitClick() { close(); }
 // --- Pages --------------------------------------------------------------------
 
 void TFormMain::EnableCommands() {
-  // Only a test, which needs the pages, can be modified.
-  Modified = Modified && info_ != nullptr && Utf8Bytes(info_->edtTestName) >= kMinimumBytes &&
-             Utf8Bytes(info_->edtTestFile) >= kMinimumBytes;
   pmFileNew->setEnabled(true);
-  pmFileSave->setEnabled(Modified);
+  pmFileSave->setEnabled(session_.IsModified());
   for (QAction* item : {pmViewTestInfo, pmViewInstructions, pmViewQuestions, pmViewResults, pmExportQuestions,
                         pmPrintTest, pmPrintKey}) {
-    item->setEnabled(TestOpen);
+    item->setEnabled(session_.IsOpen());
   }
-  pmImportQuestions->setEnabled(TestOpen && !TestReadOnly);
+  pmImportQuestions->setEnabled(session_.IsOpen() && !session_.IsLocked());
 }
 
 void TFormMain::UpdateLinks() {
@@ -260,15 +263,47 @@ void TFormMain::UpdateLinks() {
   lblFinishTest->setEnabled(pmFileSave->isEnabled());
 }
 
-void TFormMain::RestoreModified(bool value) {
-  Modified = value;
-  pmFileSave->setEnabled(value && pmFileSave->isEnabled());
-  UpdateLinks();
+// --- Edits ----------------------------------------------------------------------
+
+void TFormMain::Edited(TestPart part) {
+  if (showing_ == 0) {
+    switch (part) {
+      case TestPart::Info:
+        session_.EditInfo(info_->Values());
+        break;
+      case TestPart::Question:
+        session_.EditQuestion();
+        break;
+      case TestPart::QuestionsCount:
+        session_.EditQuestionsCount(questions_->QuestionsCount());
+        break;
+      case TestPart::Grades:
+        session_.EditGrades(grades_->Rows());
+        break;
+      case TestPart::Instructions:
+        session_.EditInstructions(InstructionLines());
+        break;
+    }
+  }
+  EnablePM(nullptr);
 }
 
-void TFormMain::MarkModified() {
-  Modified = true;
-  EnablePM(nullptr);
+void TFormMain::Refresh() { EnablePM(nullptr); }
+
+void TFormMain::GradeGridChanged() {
+  if (grades_ != nullptr) session_.StoreGrades(grades_->Rows());
+}
+
+core::LineList TFormMain::InstructionLines() const {
+  // The logical lines of the box, not the lines it shows wrapped.
+  return core::SplitLines(BoxText(questions_->memInstructions).toStdString());
+}
+
+void TFormMain::StoreShown() { session_.StoreShown(info_->Values(), grades_->Rows(), InstructionLines()); }
+
+void TFormMain::StorePending() {
+  SaveQuestion();
+  grades_->EndCellEdit();
 }
 
 void TFormMain::mmViewLicenseClick() {
@@ -296,10 +331,7 @@ void TFormMain::mmViewQuestionsClick() {
 void TFormMain::mmViewEvaluationClick() {
   Complete();
   if (!pmViewResults->isEnabled()) return;
-  // Storing the question on screen must not count as a change of the test.
-  const bool wasModified = Modified;
   SaveQuestion();
-  RestoreModified(wasModified);
   if (!ShowPage(shell::kEvaluationPage, pmViewResults, true)) return;
   pnlEvaluation->PutTitleStripOnTop();
   if (grades_->strgNorms->isEnabled()) grades_->cbGrades->setFocus(Qt::OtherFocusReason);
@@ -309,21 +341,19 @@ void TFormMain::mmViewEvaluationClick() {
 
 void TFormMain::mmFileNewClick() {
   Complete();
-  if (!SavedChanges()) return;
-  TestReadOnly = false;
-  LockTest(false);
-  info_->ShowTitle();
-  document_.memTestText.clear();
-  info_->SetNewTestValues();
-  questions_->StartNewTest();
-  document_.memFactors.clear();
-  document_.memNorms.clear();
-  grades_->cbGradesChange();
-  document_.memInterpretations.clear();
-  TestOpen = true;
-  EnablePM(pmViewTestInfo);
-  // Filling the pages ran their change handlers; a fresh test has no changes.
-  RestoreModified(false);
+  if (!session_.MayReplace([this] { return SavedChanges(); })) return;
+  session_.New(grades_->cbGrades->currentIndex());
+  {
+    // A fresh test has no changes.
+    const Showing showing(*this);
+    LockTest(false);
+    info_->ShowTitle();
+    info_->SetNewTestValues();
+    questions_->StartNewTest();
+    grades_->cbGradesChange();
+    StoreShown();
+    EnablePM(pmViewTestInfo);
+  }
   ShowPanel(pnlTestInfo);
   info_->edtTestName->setFocus(Qt::OtherFocusReason);
 }

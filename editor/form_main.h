@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "core/test_document.h"
+#include "editor/editor_session.h"
 #include "editor/page_host.h"
 #include "shell/program_window.h"
 
 class QAction;
-class QSaveFile;
 
 namespace shell {
 class LinkLabel;
@@ -29,8 +29,10 @@ class TestList;
 
 // The editor's one window, FormMain: the shell (title strip, test list,
 // seven pages), the two menus with their shortcut keys, the enabling rules
-// and the key map. It is the switchboard: the work of the pages and of the
-// test document is handed on to the classes that hold it.
+// and the key map. It is the switchboard: the test and what is done with it
+// as a whole belong to the EditorSession, the controls to the pages; the
+// window fills the pages from the session and hands the author's edits on
+// to it.
 //
 // Only the intro page is built with the window; the six others are built
 // just after its first frame (BuildDeferred), or at once by any command that
@@ -58,8 +60,8 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   // The new-test command: every page gets the contents of a fresh test.
   void mmFileNewClick();
 
-  // Fills the grade grid from the "[Norms]" section of memTestText and from
-  // memInterpretations (which the caller has read).
+  // Fills the grade grid from the norm rows and interpretations of the
+  // test's lines as last read.
   void ShowTestNorms();
 
   // Opening a test (opening.cpp): the test selected in the list, or the
@@ -98,13 +100,16 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   void BindDeferredControls();
   bool pagesBuilt_ = false;  // the pages BuildDeferred makes
 
-  // The page state the pages share with the window.
-  bool IsModified() const override { return Modified; }
-  void MarkModified() override;
-  void RestoreModified(bool value) override;
+  // What the pages report (PageHost).
+  void Edited(TestPart part) override;
+  void Refresh() override;
+  void GradeGridChanged() override;
   void edtTestNameChange() override;
-  bool IsReadOnly() const override { return TestReadOnly; }
+  bool IsReadOnly() const override { return session_.IsLocked(); }
   void Announce(const QString& text) override { ProgramWindow::Announce(text); }
+  void BeginShowing() override { ++showing_; }
+  void EndShowing() override { --showing_; }
+  int showing_ = 0;  // fills of the pages under way
 
   // Locks the pages of the test against editing, or releases them all.
   void LockTest(bool locked);
@@ -113,12 +118,12 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   void ShowTestList();
   void SaveQuestion();
 
-  // Opening: every page filled from memTestText.
+  // Every page filled from the session's test, and the values as the pages'
+  // rules left them handed back to it.
   void ShowTest();
-  void ShowTestInfo();
-  void ShowTestQuestions();
-  void ShowTestInterpretations();
-  void ShowTestInstructions();
+  void StoreShown();
+  // The logical lines of the instruction box.
+  core::LineList InstructionLines() const;
   // Shows the kind of page last shown by a page command.
   void ReturnToCurrentPage();
 
@@ -128,18 +133,12 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   shell::Answer AskSaveChanges(const QString& title, const QString& question);
   shell::Answer AskYesNo(const QString& title, const QString& question);
 
-  // Saving: the file of the test, its plain layout, and the write.
-  QString TestFileName() const;  // in the tests folder
-  QString TestFilePath() const;
-  void BuildTestText();
-  // The test as the pages hold it (the question on screen as last saved).
-  core::PlainTest PagesTest();
-  bool WriteTestFile(const QString& path);
+  // The question on screen, and a cell still being edited, go into the
+  // session before it saves, prints or exports the test.
+  void StorePending();
 
-  // Window state.
-  bool TestOpen = false;
-  bool Modified = false;
-  bool TestReadOnly = false;
+  // The test in the editor.
+  EditorSession session_;
   const QString changeTitle_ = QStringLiteral("Zmeny v teste");
   const QString changeQuestion_ = QStringLiteral("Chceš zapísať zmeny v teste?");
 
@@ -153,10 +152,6 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   std::unique_ptr<GradeScalePage> grades_;
   TestList* testList_ = nullptr;
 
-  // The test document: the hidden line lists (the instructions are the
-  // visible box of the instruction page).
-  core::TestDocument document_;
-
   // Pop-up menu items that the enabling rules touch.
   QAction* pmFileNew = nullptr;
   QAction* pmFileSave = nullptr;
@@ -165,10 +160,6 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   QAction* pmPrintTest = nullptr;
   QAction* pmPrintKey = nullptr;
   shell::PopupShortcuts* popupShortcuts_ = nullptr;
-
-  // Runs between writing the file's bytes and putting the file in place;
-  // tests use it to make a write fail. Empty in the program.
-  std::function<void(QSaveFile&)> beforeCommit_;
 
   void PrintPages(bool key);
 

@@ -91,6 +91,7 @@ GradeScalePage::GradeScalePage(QWidget* content, PageHost& host,
   // cell or another control); the grid has taken the text by then.
   QObject::connect(strgNorms->itemDelegate(), &QAbstractItemDelegate::commitData, content,
                    [this] { strgNormsEditingDone(); });
+  QObject::connect(strgNorms, &QTableWidget::cellChanged, content, [this] { host_.GradeGridChanged(); });
 }
 
 int GradeScalePage::GradesCount() const { return udGradesCount->Position(); }
@@ -122,12 +123,24 @@ void GradeScalePage::cbGradesChange() {
       SetCell(row, kInterpretation, QString::fromStdString(grade.interpretation));
     }
   }
-  host_.MarkModified();
+  host_.Edited(TestPart::Grades);
 }
 
-void GradeScalePage::edtGradesCountChange() { strgNorms->setRowCount(GradesCount()); }
+void GradeScalePage::edtGradesCountChange() {
+  strgNorms->setRowCount(GradesCount());
+  host_.GradeGridChanged();
+}
 
-void GradeScalePage::strgNormsEditingDone() { host_.MarkModified(); }
+void GradeScalePage::strgNormsEditingDone() { host_.Edited(TestPart::Grades); }
+
+std::vector<core::GradeScaleRow> GradeScalePage::Rows() const {
+  std::vector<core::GradeScaleRow> rows;
+  for (int row = 1; row <= GradesCount(); ++row) {
+    rows.push_back({Cell(row, kGrade).toStdString(), Cell(row, kBound).toStdString(),
+                    Cell(row, kInterpretation).toStdString()});
+  }
+  return rows;
+}
 
 void GradeScalePage::ShowTestNorms(const core::LineList& memNorms,
                                    const core::LineList& memInterpretations) {

@@ -4,7 +4,10 @@
 #include <QString>
 #include <functional>
 
+#include <vector>
+
 #include "core/line_list.h"
+#include "core/test_document.h"
 
 class QComboBox;
 class QLineEdit;
@@ -37,15 +40,17 @@ class GradeScalePage {
   int GradesCount() const;
   // The text of a cell of grade row `row` (1 to the number of grades).
   QString Cell(int row, Column column) const;
+  // The grade rows as the grid holds them.
+  std::vector<core::GradeScaleRow> Rows() const;
 
   // Fills the grid with the preset chosen in cbGrades, computed for the
-  // current number of questions, and marks the test modified.
+  // current number of questions; an edit of the grade scale.
   void cbGradesChange();
-  // The grid follows the number of grades; not a change of the test.
+  // The grid follows the number of grades; not an edit by itself.
   void edtGradesCountChange();
   void strgNormsEditingDone();
   // Fills the grid from the norm rows and interpretations of an opened
-  // test, matched by position; leaves the modified state alone.
+  // test, matched by position; no edit.
   void ShowTestNorms(const core::LineList& memNorms, const core::LineList& memInterpretations);
 
   // Ends an edit of a cell that is still open, so that the grid holds what

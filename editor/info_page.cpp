@@ -109,7 +109,7 @@ void InfoPage::edtTestNameChange() {
   LimitLength(edtTestName, kNameLimit);
   ShowTitle();
   testNameTitle_->setVisible(true);
-  host_.MarkModified();
+  host_.Edited(TestPart::Info);
 }
 
 void InfoPage::ShowTitle() {
@@ -136,27 +136,27 @@ void InfoPage::edtTestFileChange() {
     edtTestFile->setCursorPosition(caret);
   }
   LimitLength(edtTestFile, kFileLimit);
-  host_.MarkModified();
+  host_.Edited(TestPart::Info);
 }
 
 void InfoPage::edtTestDescriptionChange() {
   LimitLength(edtTestDescription, kDescriptionLimit);
-  host_.MarkModified();
+  host_.Edited(TestPart::Info);
 }
 
 void InfoPage::edtTestVersionChange() {
   LimitLength(edtTestVersion, kVersionLimit);
-  host_.MarkModified();
+  host_.Edited(TestPart::Info);
 }
 
 void InfoPage::edtTestAuthorsChange() {
   LimitLength(edtTestAuthors, kAuthorsLimit);
-  host_.MarkModified();
+  host_.Edited(TestPart::Info);
 }
 
 void InfoPage::memTestCommentChange() {
   LimitLength(memTestComment, kCommentLimit);
-  host_.MarkModified();
+  host_.Edited(TestPart::Info);
 }
 
 void InfoPage::SetNewTestValues() {

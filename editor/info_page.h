@@ -16,10 +16,10 @@ class PageHost;
 // The page "Informácie o teste": one row per value, a label (the field's
 // buddy) left of its field. The name and the file name are mandatory and
 // tinted; the identifier, type, stamp and verify key are shown but never
-// typed into. Every change of a field keeps it within its length, marks the
-// test modified and refreshes the commands; the file name also loses the
-// characters a file name cannot hold, and the name is shown in the window's
-// title strip.
+// typed into. Every change of a field keeps it within its length and is
+// reported to the window as an edit of the information; the file name also
+// loses the characters a file name cannot hold, and the name is shown in
+// the window's title strip.
 class InfoPage {
  public:
   static constexpr int kNameLimit = 40;

@@ -1,6 +1,7 @@
-// Opening a test: the change question, reading and checking the file,
-// filling every page from it, the lock of a test stamped by another program,
-// and the return to the kind of page last shown.
+// Opening a test: the session reads it (after the change question), the
+// window announces an adjusted identifier or type, fills every page from
+// the session, locks the pages of a test stamped by another program and
+// returns to the kind of page last shown.
 
 #include <QAction>
 #include <QLineEdit>
@@ -8,8 +9,6 @@
 #include <QStringList>
 #include <filesystem>
 
-#include "core/stored_file.h"
-#include "core/test_document.h"
 #include "editor/field_rules.h"
 #include "editor/form_main.h"
 #include "editor/grade_scale_page.h"
@@ -29,52 +28,64 @@ void TFormMain::mmFileOpenClick() {
 }
 
 void TFormMain::LoadTestFromFile(const std::filesystem::path& path) {
-  if (!SavedChanges()) return;
   Complete();  // the test's pages
-
-  const core::DecryptResult read = core::ReadTestFile(path, document_);
-  if (read != core::DecryptResult::Ok) {
+  const EditorSession::OpenResult opened = session_.Open(path, [this] { return SavedChanges(); });
+  using Outcome = EditorSession::OpenResult::Outcome;
+  if (opened.outcome == Outcome::Refused) return;
+  if (opened.outcome == Outcome::Unreadable) {
     // The test in the editor stays as it was: pages, lock, title, changes.
-    seams_.dialogs.ShowMessage(shell::MessageKind::Warning, shell::ReadFailureText(read));
+    seams_.dialogs.ShowMessage(shell::MessageKind::Warning, shell::ReadFailureText(opened.read));
     return;
+  }
+  // Only one identifier and one type exist: another value is announced, and
+  // the test is saved with the accepted ones.
+  if (opened.idtAdjusted) {
+    seams_.dialogs.ShowMessage(shell::MessageKind::Information,
+                               QStringLiteral("Bude upravený identifikátor testu"));
+  }
+  if (opened.typeAdjusted) {
+    seams_.dialogs.ShowMessage(shell::MessageKind::Information,
+                               QStringLiteral("Bude upravený kód pre typ testu"));
   }
 
   {
-    // A screen reader is not told of every field written: told, it would
-    // drop the page's announcement and say nothing of the field that takes
-    // the focus next.
-    shell::QuietTextChanges quiet;
-    ShowTest();
-    TestOpen = true;
-    EnablePM(nullptr);
-    ShowPanel(pnlTestInfo);
-    questions_->SetQuestionsCount(static_cast<int>(document_.memQuestions.size()));
-    questions_->ShowFirstQuestion();
+    // An opened test has no changes.
+    const Showing showing(*this);
+    {
+      // A screen reader is not told of every field written: told, it would
+      // drop the page's announcement and say nothing of the field that takes
+      // the focus next.
+      shell::QuietTextChanges quiet;
+      ShowTest();
+      EnablePM(nullptr);
+      ShowPanel(pnlTestInfo);
+      questions_->SetQuestionsCount(session_.Test().questionsCount);
+      questions_->ShowFirstQuestion();
+    }
+    ReturnToCurrentPage();
+    LockTest(session_.IsLocked());
+    StoreShown();
   }
-  ReturnToCurrentPage();
-
-  // Filling the pages ran their change handlers; an opened test has none.
-  RestoreModified(false);
-  TestReadOnly = info_->Values().verified != core::kEditorStamp;
-  LockTest(TestReadOnly);
   info_->ShowTitle();
 }
 
 void TFormMain::ReturnToCurrentPage() {
+  // From the pages before the test's own, an opened test shows its
+  // information.
   switch (CurrentPage) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
+    case shell::kLicensePage:
+    case shell::kIntroPage:
+    case shell::kGuidePage:
+    case shell::kTestInfoPage:
       mmViewTestInfoClick();
       break;
-    case 4:
+    case shell::kInstructionsPage:
       mmViewInstructionsClick();
       break;
-    case 5:
+    case shell::kQuestionsPage:
       mmViewQuestionsClick();
       break;
-    case 6:
+    case shell::kEvaluationPage:
       mmViewEvaluationClick();
       break;
     default:
@@ -83,50 +94,16 @@ void TFormMain::ReturnToCurrentPage() {
 }
 
 void TFormMain::ShowTest() {
-  ShowTestInfo();
-  ShowTestQuestions();
-  ShowTestInterpretations();
+  const EditorTest& test = session_.Test();
+  info_->Show(test.info);
+  questions_->SetQuestionsCount(test.questionsCount);
   ShowTestNorms();
-  ShowTestInstructions();
+  SetBoxText(questions_->memInstructions, shell::DisplayLines(test.instructions));
   questions_->edtQuestionNumChange();
 }
 
-void TFormMain::ShowTestInfo() {
-  core::TestInfo values =
-      core::ReadInfo(document_.memTestText, core::FindSection(document_.memTestText, core::kSectionInfo));
-  // Only one identifier and one type exist: another value is announced, and
-  // the test is saved with the accepted ones.
-  if (values.idt != core::kAcceptedIdt) {
-    seams_.dialogs.ShowMessage(shell::MessageKind::Information,
-                               QStringLiteral("Bude upravený identifikátor testu"));
-  }
-  if (values.type != core::kAcceptedType) {
-    seams_.dialogs.ShowMessage(shell::MessageKind::Information,
-                               QStringLiteral("Bude upravený kód pre typ testu"));
-  }
-  values.idt = core::kAcceptedIdt;
-  values.type = core::kAcceptedType;
-  info_->Show(values);
-}
-
-void TFormMain::ShowTestQuestions() {
-  core::ReadSection(document_.memTestText, core::kSectionQuestions, document_.memQuestions);
-  questions_->SetQuestionsCount(static_cast<int>(document_.memQuestions.size()));
-}
-
-void TFormMain::ShowTestInterpretations() {
-  core::ReadSection(document_.memTestText, core::kSectionInterpretations,
-                    document_.memInterpretations);
-}
-
-void TFormMain::ShowTestInstructions() {
-  core::ReadSection(document_.memTestText, core::kSectionInstructions, document_.memInstructions);
-  SetBoxText(questions_->memInstructions, shell::DisplayLines(document_.memInstructions));
-}
-
 void TFormMain::ShowTestNorms() {
-  core::ReadSection(document_.memTestText, core::kSectionNorms, document_.memNorms);
-  grades_->ShowTestNorms(document_.memNorms, document_.memInterpretations);
+  grades_->ShowTestNorms(session_.Lines().memNorms, session_.Lines().memInterpretations);
 }
 
 void TFormMain::LockTest(bool locked) {
@@ -134,19 +111,19 @@ void TFormMain::LockTest(bool locked) {
   questions_->SetLocked(locked);
   grades_->SetLocked(locked);
   // A locked test takes no imported questions.
-  pmImportQuestions->setEnabled(TestOpen && !locked);
+  pmImportQuestions->setEnabled(session_.IsOpen() && !locked);
 }
 
 // --- The change question -------------------------------------------------------
 
 bool TFormMain::SavedChanges() {
-  if (!Modified) return true;
+  if (!session_.IsModified()) return true;
   switch (AskSaveChanges(changeTitle_, changeQuestion_)) {
     case shell::Answer::Yes:
       mmFileSaveClick();
       // A refused overwrite or a failed write leaves the test modified: it
       // stays in the editor, and whatever was to replace it does not come.
-      return !Modified;
+      return !session_.IsModified();
     case shell::Answer::No:
       return true;
     case shell::Answer::Cancel:

@@ -17,14 +17,9 @@ void TFormMain::mmPrintKeyClick() { PrintPages(true); }
 void TFormMain::PrintPages(bool key) {
   Complete();
   if (!(key ? pmPrintKey : pmPrintTest)->isEnabled()) return;
-  // The question on screen goes into its record first; that is no change.
-  const bool wasModified = Modified;
-  SaveQuestion();
-  RestoreModified(wasModified);
-
-  core::TestDocument pages;
-  pages.memTestText = core::BuildPlainLayout(PagesTest());
-  const print::PrintedTest test = print::PrintedTestOf(pages);
+  // The question on screen goes into its record first.
+  StorePending();
+  const print::PrintedTest test = session_.Printed();
   if (test.questions.empty()) {
     seams_.dialogs.ShowMessage(shell::MessageKind::Information,
                                QStringLiteral("Test nemá žiadne otázky, nie je čo tlačiť."));

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "core/evaluation.h"
 #include "core/question_record.h"
 #include "interchange/aiken.h"
 #include "interchange/bank_file.h"
@@ -49,7 +50,7 @@ QuestionImport ImportQuestions(core::LineList& records, const QString& path) {
       interchange::RecordsFor(bank.bank.questions, static_cast<int>(kept) + 1, LabelsOf(records, kept));
   AddReport(result.report, file, fitted.problems);
 
-  const std::size_t most = kMostQuestions;
+  const std::size_t most = core::kMaxQuestions;
   const std::size_t room = kept < most ? most - kept : 0;
   const std::size_t taken = std::min(room, fitted.records.size());
   for (std::size_t i = taken; i < fitted.questions.size(); ++i) {

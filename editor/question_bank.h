@@ -3,7 +3,7 @@
 // Importing questions into the open test and exporting its questions, for
 // the editor's pop-up menu ("Importovať otázky…", "Exportovať otázky…").
 // Plain functions over the test's question records (one record a line, as
-// memQuestions holds them); no widgets.
+// the editor session holds them); no widgets.
 
 #include <QString>
 #include <QStringList>
@@ -11,8 +11,6 @@
 #include "core/line_list.h"
 
 namespace editor {
-
-inline constexpr int kMostQuestions = 20;
 
 struct QuestionImport {
   int added = 0;       // questions appended to the records

@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "core/evaluation.h"
+#include "editor/editor_session.h"
 #include "editor/field_rules.h"
 #include "editor/page_host.h"
 #include "editor/up_down.h"
@@ -28,6 +30,7 @@ const std::array<std::array<QString, 4>, 3> kAnswerStyles{{
     {QStringLiteral("&1"), QStringLiteral("&2"), QStringLiteral("&3"), QStringLiteral("&4")},
 }};
 
+constexpr int kMaxQuestions = static_cast<int>(core::kMaxQuestions);
 constexpr QSize kGlyph(22, 22);
 constexpr int kNumberWidth = 32;
 
@@ -61,8 +64,8 @@ QPlainTextEdit* TextBox(QWidget* parent, const QString& name, const QString& cap
 }  // namespace
 
 QuestionsPage::QuestionsPage(QWidget* content, QWidget* instructionsContent, PageHost& host,
-                             core::LineList& memQuestions)
-    : host_(host), memQuestions_(memQuestions) {
+                             EditorSession& session)
+    : host_(host), session_(session) {
   BuildQuestionPage(content);
   BuildInstructionPage(instructionsContent);
 }
@@ -189,7 +192,9 @@ int QuestionsPage::QuestionNum() const { return udQuestionNum->Position(); }
 int QuestionsPage::QuestionsCount() const { return udQuestionsCount->Position(); }
 
 core::QuestionRecord QuestionsPage::ShowQuestion(int index) {
-  core::QuestionRecord record = core::ParseQuestionRecord(memQuestions_.at(static_cast<std::size_t>(index)));
+  const Showing showing(host_);
+  core::QuestionRecord record =
+      core::ParseQuestionRecord(session_.Test().records.at(static_cast<std::size_t>(index)));
   SetBoxText(memQuestionText, shell::DisplayText(record.text));
   ClearChoice();
   for (std::size_t i = 0; i < 4; ++i) {
@@ -201,7 +206,8 @@ core::QuestionRecord QuestionsPage::ShowQuestion(int index) {
 
 void QuestionsPage::edtQuestionNumChange() {
   const int number = QuestionNum();
-  if (static_cast<int>(memQuestions_.size()) < number) return;
+  if (static_cast<int>(session_.Test().records.size()) < number) return;
+  const Showing showing(host_);
   const core::QuestionRecord record = ShowQuestion(number - 1);
   if (const std::optional<int> correct = record.FirstCorrect()) rb[*correct]->setChecked(true);
 }
@@ -221,24 +227,25 @@ void QuestionsPage::SaveQuestion() {
       BoxText(memQuestionText).replace(QStringLiteral("{;}"), QStringLiteral("{,}"));
   std::string record =
       core::BuildQuestionRecord(number, text.toStdString(), answers, SelectedChoice());
-  if (static_cast<int>(memQuestions_.size()) >= number) {
-    memQuestions_[static_cast<std::size_t>(number - 1)] = std::move(record);
-  } else {
-    memQuestions_.push_back(std::move(record));
+  const bool past = static_cast<int>(session_.Test().records.size()) < number;
+  session_.StoreQuestion(number, std::move(record));
+  if (past) {
     memQuestionText->clear();
     for (QPlainTextEdit* answer : memAnswer) answer->clear();
     ClearChoice();
   }
-  host_.MarkModified();
+  host_.Refresh();
 }
 
 void QuestionsPage::GoToQuestion(int number) {
-  const bool wasModified = host_.IsModified();
-  SaveQuestion();
-  // The counter keeps the number within 1 and the number of questions; a
-  // changed number shows its question.
-  udQuestionNum->SetPosition(number);
-  host_.RestoreModified(wasModified);
+  {
+    // Leafing through the questions is no edit.
+    const Showing showing(host_);
+    SaveQuestion();
+    // The counter keeps the number within 1 and the number of questions; a
+    // changed number shows its question.
+    udQuestionNum->SetPosition(number);
+  }
   // The focus stays on the button or in the box that moved: a screen reader
   // says which question is shown now.
   host_.Announce(QStringLiteral("Otázka č. %1 z %2").arg(QuestionNum()).arg(QuestionsCount()));
@@ -277,8 +284,7 @@ void QuestionsPage::edtQuestionsCountChange() {
   // A lower count brings the current number down and shows that question;
   // the question shown before is not stored.
   udQuestionNum->SetMaximum(QuestionsCount());
-  while (static_cast<int>(memQuestions_.size()) < QuestionsCount()) AddEmptyQuestion();
-  host_.MarkModified();
+  host_.Edited(TestPart::QuestionsCount);
 }
 
 void QuestionsPage::sbAddQuestionClick() {
@@ -292,15 +298,19 @@ void QuestionsPage::sbAddQuestionClick() {
 }
 
 void QuestionsPage::cbAnswersChange() {
-  SaveQuestion();
-  const int remembered = QuestionNum();
-  const int style = cbAnswers->currentIndex();
-  for (int number = 1; number <= QuestionsCount(); ++number) {
-    udQuestionNum->SetPosition(number);
-    ApplyStyle(style);
+  {
+    const Showing showing(host_);
     SaveQuestion();
+    const int remembered = QuestionNum();
+    const int style = cbAnswers->currentIndex();
+    for (int number = 1; number <= QuestionsCount(); ++number) {
+      udQuestionNum->SetPosition(number);
+      ApplyStyle(style);
+      SaveQuestion();
+    }
+    udQuestionNum->SetPosition(remembered);
   }
-  udQuestionNum->SetPosition(remembered);
+  host_.Edited(TestPart::Question);
 }
 
 void QuestionsPage::ApplyStyle(int style) {
@@ -311,27 +321,21 @@ void QuestionsPage::ApplyStyle(int style) {
   }
 }
 
-void QuestionsPage::memInstructionsChange() { host_.MarkModified(); }
-
-void QuestionsPage::AddEmptyQuestion() {
-  memQuestions_.emplace_back(core::kEmptyQuestionRecord);
-}
+void QuestionsPage::memInstructionsChange() { host_.Edited(TestPart::Instructions); }
 
 void QuestionsPage::StartNewTest() {
-  udQuestionsCount->SetPosition(kMaxQuestions);
-  memQuestions_.clear();
-  for (int i = 0; i < kMaxQuestions; ++i) AddEmptyQuestion();
+  udQuestionsCount->SetPosition(session_.Test().questionsCount);
   udQuestionNum->SetPosition(1);
   edtQuestionsCountChange();
   for (QPlainTextEdit* answer : memAnswer) answer->clear();
   edtQuestionNumChange();
   cbAnswers->setCurrentIndex(kStyleLetters);
   cbAnswersChange();
-  memInstructions->setPlainText(kDefaultInstructions);
+  memInstructions->setPlainText(shell::DisplayLines(session_.Test().instructions));
 }
 
-void QuestionsPage::SetQuestionsCount(int records) {
-  udQuestionsCount->SetPosition(records);
+void QuestionsPage::SetQuestionsCount(int count) {
+  udQuestionsCount->SetPosition(count);
   edtQuestionsCountChange();
 }
 

@@ -22,28 +22,28 @@ class PictureButton;
 
 namespace editor {
 
+class EditorSession;
 class PageHost;
 class UpDown;
 
 // The question page "Otázky" and the instruction page "Pokyny pre test".
 //
-// The questions live in the line list `memQuestions`, one question record a
-// line; the page shows the record of the current number and writes the shown
-// question back into its record before it shows another one. The number of
-// questions (1 to 20) may be lower than the number of records: the records
-// beyond it are kept, neither shown nor saved, and come back when the number
-// is raised again.
+// The questions are the records of the editor session, one question record a
+// line; the page shows the record of the current number and stores the
+// shown question back into its record before it shows another one. The
+// number of questions (1 to 20) may be lower than the number of records:
+// the records beyond it are kept, neither shown nor saved, and come back
+// when the number is raised again.
 //
-// Showing a question changes controls whose change handlers mark the test
-// modified; the operations that show a question put the modified state back
-// themselves (navigation) or leave that to their caller (the new test).
+// Showing a question fills controls whose change handlers report edits; the
+// page fills them inside a Showing, so that they are no edit. The author's
+// typing in the question area is an edit at once; it reaches the record
+// when the question is stored.
 class QuestionsPage {
  public:
-  static constexpr int kMaxQuestions = 20;
   static constexpr int kStyleLetters = 1;  // "A B C D"
 
-  QuestionsPage(QWidget* content, QWidget* instructionsContent, PageHost& host,
-                core::LineList& memQuestions);
+  QuestionsPage(QWidget* content, QWidget* instructionsContent, PageHost& host, EditorSession& session);
 
   // The navigation strip.
   QLineEdit* edtQuestionNum;
@@ -66,10 +66,11 @@ class QuestionsPage {
   int QuestionNum() const;
   int QuestionsCount() const;
 
-  // Shows record `index` of memQuestions (labels, texts, no choice) and
+  // Shows record `index` of the session (labels, texts, no choice) and
   // returns it taken apart, for the caller to select the correct answer.
   core::QuestionRecord ShowQuestion(int index);
-  // Writes the question area into the record of the current number.
+  // Stores the question area into the record of the current number (no
+  // edit).
   void SaveQuestion();
   void edtQuestionNumChange();
   void edtQuestionsCountChange();
@@ -82,19 +83,18 @@ class QuestionsPage {
   void QuestionKey(int key);
   void sbAddQuestionClick();
   void udQuestionNumChanging();
-  // Rewrites the labels of every question by the chosen style.
+  // Rewrites the labels of every question by the chosen style: an edit.
   void cbAnswersChange();
   void memInstructionsChange();
-  void AddEmptyQuestion();
 
-  // A new test: 20 empty questions, question 1 shown, the labels "A B C D"
-  // applied to all, the default instructions.
+  // A new test (the session's records already made): the 20 questions,
+  // question 1 shown, the labels "A B C D" applied to all, the default
+  // instructions.
   void StartNewTest();
 
-  // An opened test: the number of questions becomes `records` (brought
-  // within 1 to 20); a count that stays as it was is applied all the same,
-  // so that a test without records gets its one empty question.
-  void SetQuestionsCount(int records);
+  // The number of questions becomes `count` (brought within 1 to 20); a
+  // count that stays as it was is applied all the same.
+  void SetQuestionsCount(int count);
   // Makes question 1 current and shows it with its correct answer, also when
   // it was current already; the question shown before is not stored.
   void ShowFirstQuestion();
@@ -116,13 +116,8 @@ class QuestionsPage {
   void ApplyStyle(int style);
 
   PageHost& host_;
-  core::LineList& memQuestions_;
+  EditorSession& session_;
   QButtonGroup* choices_ = nullptr;
 };
-
-// The default instructions of a new test (kept in the core, where the
-// question-bank converter reads them too).
-inline const QString kDefaultInstructions = QString::fromUtf8(
-    core::kDefaultInstructions.data(), static_cast<qsizetype>(core::kDefaultInstructions.size()));
 
 }  // namespace editor

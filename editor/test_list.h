@@ -12,12 +12,12 @@ class TestListView;
 
 namespace editor {
 
-// The list of tests at the left of the window. `flbTests` holds the names
-// of the ".test" files of the tests folder (with their extension, sorted);
-// `tvTest` shows one item per name, in the same order, so an item's position
-// is also its file's position. An item shows its name up to the first
-// ".test" in it; a name without ".test" in lower case shows whole. The
-// listing lives in the list's model, so `flbTests` is read from there.
+// The list of tests at the left of the window. The list's model holds the
+// names of the ".test" files of the tests folder (with their extension,
+// sorted; Entries()); `tvTest` shows one item per name, in the same order,
+// so an item's position is also its file's position. An item shows its
+// name up to the first ".test" in it; a name without ".test" in lower case
+// shows whole.
 class TestList : public QObject {
   Q_OBJECT
 

@@ -6,6 +6,8 @@ namespace shell {
 
 QDate SystemClock::Today() const { return QDate::currentDate(); }
 
+QDateTime SystemClock::Now() const { return QDateTime::currentDateTime(); }
+
 QString SystemClock::DateSeparator() const {
   return DateSeparatorOf(QLocale::system().dateFormat(QLocale::ShortFormat));
 }

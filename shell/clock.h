@@ -1,17 +1,21 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 namespace shell {
 
-// Today's date and the date separator of the regional settings: what the
-// editor writes into a test's version when it saves it. Tests pass a clock
-// with a fixed date and separator.
+// Today's date and the date separator of the regional settings, which the
+// editor writes into a test's version when it saves it, and the time now,
+// which the trainer prints with a run's results. Tests pass a clock with a
+// fixed date, time and separator.
 class Clock {
  public:
   virtual ~Clock() = default;
   virtual QDate Today() const = 0;
+  // The local date and time.
+  virtual QDateTime Now() const = 0;
   // The character the regional settings put between day, month and year.
   virtual QString DateSeparator() const = 0;
 };
@@ -21,6 +25,7 @@ class Clock {
 class SystemClock final : public Clock {
  public:
   QDate Today() const override;
+  QDateTime Now() const override;
   QString DateSeparator() const override;
 
   // The one system clock of the process.

@@ -44,6 +44,13 @@ struct HiddenMenu {
   QList<MenuItem> items;
 };
 
+// The command that runs `handler` of `window`, for the tables of page
+// commands, pages and menus.
+template <typename Window>
+std::function<void()> Bind(Window* window, void (Window::*handler)()) {
+  return [window, handler] { (window->*handler)(); };
+}
+
 // Builds the hidden main menus of `window` and the items of its pop-up
 // menu from their tables, in the order given.
 void BuildMenus(QWidget* window, const QList<HiddenMenu>& mainMenus, QMenu* popup,

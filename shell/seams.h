@@ -11,8 +11,9 @@ namespace shell {
 // What a main window receives from outside. main.cpp passes the real things
 // (the tests folder of shell/tests_folder.h, message boxes, the desktop's
 // browser, the system clock); tests pass a temporary folder, scripted
-// answers, a recorder and a clock with a fixed date. The window keeps the
-// references for its whole life. Only the editor reads the clock.
+// answers, a recorder and a clock with a fixed date and time. The window
+// keeps the references for its whole life. The editor reads the clock for
+// the date a save writes, the trainer for the time a run ends.
 struct Seams {
   QString testsFolder;
   Dialogs& dialogs;

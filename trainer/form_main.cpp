@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "core/test_document.h"
 #include "shell/accessibility.h"
 #include "shell/key_field.h"
 #include "shell/link_label.h"
@@ -50,20 +51,26 @@ const shell::PageLook kPageLook{QColor(201, 218, 216), QPoint(8, 4)};
 
 TFormMain::TFormMain(const shell::Seams& seams, QWidget* parent)
     : shell::ProgramWindow(TrainerLook(), kPageLook, seams, parent) {
-  const auto command = [this](void (TFormMain::*handler)()) { return [this, handler] { (this->*handler)(); }; };
-  SetPageCommands({{{u"mmViewLicense"_s, u"Licencia"_s, u"Podmienky použitia"_s, command(&TFormMain::mmViewLicenseClick)},
-                    {u"mmViewIntro"_s, u"Na úvod"_s, u"Na úvod"_s, command(&TFormMain::mmViewIntroClick)},
-                    {u"mmViewGuide"_s, u"Príručka"_s, u"Príručka"_s, command(&TFormMain::mmViewGuideClick)},
+  SetPageCommands({{{u"mmViewLicense"_s, u"Licencia"_s, u"Podmienky použitia"_s,
+                     shell::Bind(this, &TFormMain::mmViewLicenseClick)},
+                    {u"mmViewIntro"_s, u"Na úvod"_s, u"Na úvod"_s,
+                     shell::Bind(this, &TFormMain::mmViewIntroClick)},
+                    {u"mmViewGuide"_s, u"Príručka"_s, u"Príručka"_s,
+                     shell::Bind(this, &TFormMain::mmViewGuideClick)},
                     {u"mmViewTestInfo"_s, u"Informácie o teste"_s, u"Informácie o teste"_s,
-                     command(&TFormMain::mmViewTestInfoClick)},
+                     shell::Bind(this, &TFormMain::mmViewTestInfoClick)},
                     {u"mmViewInstructions"_s, u"Pokyny pre test"_s, u"Pokyny pre test"_s,
-                     command(&TFormMain::mmViewInstructionsClick)},
-                    {u"mmViewQuestions"_s, u"Otázky"_s, u"Pokračovať v teste"_s, command(&TFormMain::mmViewQuestionsClick)},
-                    {u"mmViewResults"_s, u"Výsledok testu"_s, u"Výsledok"_s, command(&TFormMain::mmViewResultsClick)}}});
+                     shell::Bind(this, &TFormMain::mmViewInstructionsClick)},
+                    {u"mmViewQuestions"_s, u"Otázky"_s, u"Pokračovať v teste"_s,
+                     shell::Bind(this, &TFormMain::mmViewQuestionsClick)},
+                    {u"mmViewResults"_s, u"Výsledok testu"_s, u"Výsledok"_s,
+                     shell::Bind(this, &TFormMain::mmViewResultsClick)}}});
   BuildLayout();
   BuildMenus();
   // Configure: outline, fixed texts, start flags.
-  DefaultInstructions = u"Pre každú otázky vyberte zo štyroch ponúkaných odpovedí tú správnu."_s;
+  // The editor's default instructions without their leading empty line.
+  const std::string_view instructions = core::kDefaultInstructions.substr(1);
+  DefaultInstructions = QString::fromUtf8(instructions.data(), static_cast<qsizetype>(instructions.size()));
   MakeOutline();
   // Initialise: the title strip and the test list.
   TestNameTitle()->setText(QString());
@@ -94,44 +101,49 @@ void TFormMain::BuildLayout() {
 }
 
 void TFormMain::BuildDeferred() {
-  const auto command = [this](void (TFormMain::*handler)()) { return [this, handler] { (this->*handler)(); }; };
   const QList<shell::PageSpec> pages = {
       {shell::kLicensePage, u"License"_s, u"Podmienky použitia"_s, {},
-       {{u"lblToIntro"_s, u"Na úvod ►"_s, command(&TFormMain::mmViewIntroClick)}}},
+       {{u"lblToIntro"_s, u"Na úvod ►"_s, shell::Bind(this, &TFormMain::mmViewIntroClick)}}},
       {shell::kGuidePage, u"Guide"_s, u"Príručka k programu \"Brovana\""_s,
-       {{u"lblBackToIntro"_s, u"◄ Na úvod"_s, command(&TFormMain::mmViewIntroClick)}},
-       {{u"lblToTestInfo"_s, u"Informácie o teste ►"_s, command(&TFormMain::mmViewTestInfoClick), &lblToTestInfo}}},
+       {{u"lblBackToIntro"_s, u"◄ Na úvod"_s, shell::Bind(this, &TFormMain::mmViewIntroClick)}},
+       {{u"lblToTestInfo"_s, u"Informácie o teste ►"_s,
+         shell::Bind(this, &TFormMain::mmViewTestInfoClick), &lblToTestInfo}}},
       {shell::kTestInfoPage, u"TestInfo"_s, u"Informácie o teste"_s,
-       {{u"lblBackToGuide"_s, u"◄ Príručka"_s, command(&TFormMain::mmViewGuideClick)}},
-       {{u"lblToInstructions"_s, u"Pokyny pre test ►"_s, command(&TFormMain::mmViewInstructionsClick)}}},
+       {{u"lblBackToGuide"_s, u"◄ Príručka"_s, shell::Bind(this, &TFormMain::mmViewGuideClick)}},
+       {{u"lblToInstructions"_s, u"Pokyny pre test ►"_s,
+         shell::Bind(this, &TFormMain::mmViewInstructionsClick)}}},
       // Two links share the place at the right; EnablePM shows one at a time.
       // → starts a run, or goes back to the one in progress.
       {shell::kInstructionsPage, u"Instructions"_s, u"Pokyny pre test"_s,
-       {{u"lblBackToTestInfo"_s, u"◄ Informácie o teste"_s, command(&TFormMain::mmViewTestInfoClick)}},
-       {{u"lblStartTest"_s, u"Štart ►"_s, command(&TFormMain::mmTestStartClick), &lblStartTest},
-        {u"lblContinueTest"_s, u"Test ►"_s, command(&TFormMain::mmViewQuestionsClick), &lblContinueTest}},
+       {{u"lblBackToTestInfo"_s, u"◄ Informácie o teste"_s,
+         shell::Bind(this, &TFormMain::mmViewTestInfoClick)}},
+       {{u"lblStartTest"_s, u"Štart ►"_s, shell::Bind(this, &TFormMain::mmTestStartClick), &lblStartTest},
+        {u"lblContinueTest"_s, u"Test ►"_s,
+         shell::Bind(this, &TFormMain::mmViewQuestionsClick), &lblContinueTest}},
        [this] { session_.TestRunning ? mmViewQuestionsClick() : mmTestStartClick(); }},
       // → confirms the answer; the page never shows its left link.
       {shell::kQuestionsPage, u"Questions"_s, u"Testy"_s,
-       {{u"lblBackToInstructions"_s, u"◄ TestInfo"_s, command(&TFormMain::mmViewInstructionsClick),
+       {{u"lblBackToInstructions"_s, u"◄ TestInfo"_s, shell::Bind(this, &TFormMain::mmViewInstructionsClick),
          &lblBackToInstructions}},
-       {{u"lblNextQuestion"_s, u"Ďalej ►"_s, command(&TFormMain::mmTestNextQuestionClick)}},
-       command(&TFormMain::mmTestNextQuestionClick)},
+       {{u"lblNextQuestion"_s, u"Ďalej ►"_s, shell::Bind(this, &TFormMain::mmTestNextQuestionClick)}},
+       shell::Bind(this, &TFormMain::mmTestNextQuestionClick)},
       // The review, the practice and printing sit at the left, where the page
       // has no link of its own.
       {shell::kEvaluationPage, u"Evaluation"_s, u"Výsledky"_s,
-       {{u"lblToReview"_s, u"Prehľad odpovedí"_s, command(&TFormMain::mmViewReviewClick), &lblToReview},
-        {u"lblPracticeWrong"_s, u"Precvičiť chybné"_s, command(&TFormMain::mmTestPracticeClick), &lblPracticeWrong},
-        {u"lblPrintResults"_s, u"Tlačiť výsledky…"_s, command(&TFormMain::mmPrintResultsClick)}},
-       {{u"lblStartTest1"_s, u"● Znova ●"_s, command(&TFormMain::mmTestStartClick)}},
-       command(&TFormMain::mmTestStartClick)},
+       {{u"lblToReview"_s, u"Prehľad odpovedí"_s,
+         shell::Bind(this, &TFormMain::mmViewReviewClick), &lblToReview},
+        {u"lblPracticeWrong"_s, u"Precvičiť chybné"_s,
+         shell::Bind(this, &TFormMain::mmTestPracticeClick), &lblPracticeWrong},
+        {u"lblPrintResults"_s, u"Tlačiť výsledky…"_s, shell::Bind(this, &TFormMain::mmPrintResultsClick)}},
+       {{u"lblStartTest1"_s, u"● Znova ●"_s, shell::Bind(this, &TFormMain::mmTestStartClick)}},
+       shell::Bind(this, &TFormMain::mmTestStartClick)},
       // ← goes back to the results; → does nothing here.
       {kReviewPage, u"Review"_s, u"Prehľad odpovedí"_s,
-       {{u"lblBackToResults"_s, u"◄ Výsledky"_s, command(&TFormMain::mmViewResultsClick)}},
-       {{u"lblReviewPractice"_s, u"Precvičiť chybné ►"_s, command(&TFormMain::mmTestPracticeClick),
+       {{u"lblBackToResults"_s, u"◄ Výsledky"_s, shell::Bind(this, &TFormMain::mmViewResultsClick)}},
+       {{u"lblReviewPractice"_s, u"Precvičiť chybné ►"_s, shell::Bind(this, &TFormMain::mmTestPracticeClick),
          &lblReviewPractice}},
        {},
-       command(&TFormMain::mmViewResultsClick)},
+       shell::Bind(this, &TFormMain::mmViewResultsClick)},
   };
   for (const shell::PageSpec& page : pages) AddPage(page);
   findChild<QWidget*>(u"lblPrintResults"_s)->setAccessibleName(u"Tlačiť výsledky"_s);
@@ -174,34 +186,39 @@ void TFormMain::BuildDeferred() {
 void TFormMain::BuildMenus() {
   using shell::kEvaluationPage, shell::kGuidePage, shell::kInstructionsPage, shell::kIntroPage;
   using shell::kLicensePage, shell::kQuestionsPage, shell::kTestInfoPage;
-  const auto command = [this](void (TFormMain::*handler)()) { return [this, handler] { (this->*handler)(); }; };
   QList<shell::MenuItem> view = PageItems({kLicensePage, kIntroPage, kGuidePage, kTestInfoPage, kInstructionsPage,
                                            kQuestionsPage, kEvaluationPage},
                                           shell::MenuKind::Main);
   view.append({u"mmViewMenu"_s, u"Menu"_s, Qt::Key_F7, [this] { mmViewMenuClick(); }});
   const QKeySequence altF4(Qt::ALT | Qt::Key_F4);
   const QList<shell::HiddenMenu> mainMenus = {
-      {u"mmFile"_s, u"File"_s, {{u"mmClose"_s, u"Koniec"_s, altF4, command(&TFormMain::mmCloseClick)}}},
+      {u"mmFile"_s, u"File"_s, {{u"mmClose"_s, u"Koniec"_s, altF4,
+                                 shell::Bind(this, &TFormMain::mmCloseClick)}}},
       {u"mmView"_s, u"View"_s, view},
       {u"mmTest"_s, u"Test"_s,
-       {{u"mmTestStart"_s, u"StartTest"_s, Qt::Key_F9, command(&TFormMain::mmTestStartClick)},
-        {u"mmTestNextQuestion"_s, u"Next Question"_s, {}, command(&TFormMain::mmTestNextQuestionClick)}}},
+       {{u"mmTestStart"_s, u"StartTest"_s, Qt::Key_F9, shell::Bind(this, &TFormMain::mmTestStartClick)},
+        {u"mmTestNextQuestion"_s, u"Next Question"_s, {},
+         shell::Bind(this, &TFormMain::mmTestNextQuestionClick)}}},
       {u"mmHelp"_s, u"Help"_s, {{u"mmToWeb"_s, u"To web"_s, {}, [this] { mmToWebClick(); }}}},
   };
   QList<shell::MenuItem> popup = PageItems({kIntroPage, kGuidePage, kLicensePage}, shell::MenuKind::Popup);
   popup.append({u"pmN1"_s});
   popup += PageItems({kTestInfoPage, kInstructionsPage}, shell::MenuKind::Popup);
-  popup.append({u"pmStartTest"_s, u"Spustiť test"_s, Qt::Key_F9, command(&TFormMain::mmTestStartClick), &pmStartTest});
+  popup.append({u"pmStartTest"_s, u"Spustiť test"_s, Qt::Key_F9,
+                shell::Bind(this, &TFormMain::mmTestStartClick), &pmStartTest});
   popup += PageItems({kQuestionsPage, kEvaluationPage}, shell::MenuKind::Popup);
-  popup += {{u"pmN2"_s}, {u"pmClose"_s, u"Skončiť "_s, altF4, command(&TFormMain::mmCloseClick)}};
+  popup += {{u"pmN2"_s}, {u"pmClose"_s, u"Skončiť "_s, altF4, shell::Bind(this, &TFormMain::mmCloseClick)}};
   // After a run; their keys act on the results and review pages (ProgramKey).
   popup += {{u"pmN3"_s},
-            {u"pmViewReview"_s, u"Prehľad odpovedí"_s, Qt::Key_O, command(&TFormMain::mmViewReviewClick),
+            {u"pmViewReview"_s, u"Prehľad odpovedí"_s, Qt::Key_O,
+             shell::Bind(this, &TFormMain::mmViewReviewClick),
              &pmViewReview},
-            {u"pmPracticeWrong"_s, u"Precvičiť chybné"_s, Qt::Key_P, command(&TFormMain::mmTestPracticeClick),
+            {u"pmPracticeWrong"_s, u"Precvičiť chybné"_s, Qt::Key_P,
+             shell::Bind(this, &TFormMain::mmTestPracticeClick),
              &pmPracticeWrong},
             {u"pmN4"_s},
-            {u"pmPrintResults"_s, u"Tlačiť výsledky…"_s, {}, command(&TFormMain::mmPrintResultsClick), &pmPrintResults}};
+            {u"pmPrintResults"_s, u"Tlačiť výsledky…"_s, {},
+             shell::Bind(this, &TFormMain::mmPrintResultsClick), &pmPrintResults}};
   shell::BuildMenus(this, mainMenus, PopupMenu(), popup);
   for (QAction* item : {pmViewTestInfo, pmViewInstructions, pmStartTest, pmViewQuestions, pmViewResults,
                         pmViewReview, pmPracticeWrong, pmPrintResults}) {

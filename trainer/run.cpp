@@ -51,7 +51,7 @@ void TFormMain::mmTestNextQuestionClick() {
 }
 
 void TFormMain::EvaluateTest() {
-  runFinished_ = QDateTime::currentDateTime();
+  runFinished_ = seams_.clock.Now();
   if (session_.Practice()) {
     std::string wrongList;
     for (const int index : session_.WrongQuestions()) wrongList += std::to_string(index + 1) + "; ";

@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/stored_file.h"
+#include "core/test_document.h"
+
 namespace core::testing {
 
 // A fresh folder under the system's temporary folder, removed afterwards.
@@ -33,6 +36,14 @@ class TempDir {
     std::ofstream out(file, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file;
+  }
+
+  // `test` as a .test file, written as the editor writes it.
+  std::filesystem::path WriteTest(const std::string& name, const PlainTest& test) const {
+    TestDocument doc;
+    doc.memTestText = BuildPlainLayout(test);
+    TestCrypt(doc);
+    return Write(name, StoredFileBytes(doc));
   }
 
  private:

@@ -233,12 +233,13 @@ void EditorGradesTest::showTestNorms() {
   for (const QString& line : norms) document.memTestText.push_back(line.toStdString());
   document.memTestText.push_back("");
   document.memTestText.push_back("[Interpretations]");
+  // The norm rows as opening reads them.
+  core::ReadSection(document.memTestText, core::kSectionNorms, document.memNorms);
   document.memInterpretations.clear();
   for (const QString& line : interpretations) document.memInterpretations.push_back(line.toStdString());
   fx.window.ShowTestNorms();
   QCOMPARE(Rows(fx), rows);
   QCOMPARE(GradesCount(fx), int(rows.size()));
-  QCOMPARE(int(document.memNorms.size()), int(norms.size()));
   QVERIFY(!Access::Modified(fx.window));
   // The preset shown stays as it was.
   QCOMPARE(fx.Find<QComboBox>("cbGrades")->currentIndex(), 0);

@@ -36,12 +36,12 @@ namespace editor {
 // hook that makes a write fail.
 struct TFormMainTestAccess {
   static int CurrentPage(const TFormMain& window) { return window.CurrentPage; }
-  static void SetTestOpen(TFormMain& window, bool open) { window.TestOpen = open; }
-  static bool Modified(const TFormMain& window) { return window.Modified; }
-  static void SetModified(TFormMain& window, bool modified) { window.Modified = modified; }
-  static bool TestOpen(const TFormMain& window) { return window.TestOpen; }
-  static core::TestDocument& Document(TFormMain& window) { return window.document_; }
-  static core::LineList& Questions(TFormMain& window) { return window.document_.memQuestions; }
+  static void SetTestOpen(TFormMain& window, bool open) { window.session_.open_ = open; }
+  static bool Modified(const TFormMain& window) { return window.session_.IsModified(); }
+  static void SetModified(TFormMain& window, bool modified) { window.session_.modified_ = modified; }
+  static bool TestOpen(const TFormMain& window) { return window.session_.IsOpen(); }
+  static core::TestDocument& Document(TFormMain& window) { return window.session_.lines_; }
+  static core::LineList& Questions(TFormMain& window) { return window.session_.test_.records; }
   static QString SelectedTestPath(const TFormMain& window) {
     return shell::PathText(window.testList_->SelectedPath());
   }
@@ -49,13 +49,13 @@ struct TFormMainTestAccess {
   static void ShowCurrentQuestion(TFormMain& window) { window.questions_->edtQuestionNumChange(); }
   // The state an opened locked test leaves.
   static void Lock(TFormMain& window) {
-    window.TestReadOnly = true;
+    window.session_.locked_ = true;
     window.LockTest(true);
   }
-  static bool TestReadOnly(const TFormMain& window) { return window.TestReadOnly; }
+  static bool TestReadOnly(const TFormMain& window) { return window.session_.IsLocked(); }
   // Runs between writing a file's bytes and putting the file in place.
   static void BeforeCommit(TFormMain& window, std::function<void(QSaveFile&)> hook) {
-    window.beforeCommit_ = std::move(hook);
+    window.session_.beforeCommit = std::move(hook);
   }
 };
 

@@ -528,7 +528,12 @@ void EditorWindowTest::closeQuery() {
   QFETCH(bool, closes);
   QFETCH(int, questions);
   Fixture fx;
-  Access::SetModified(fx.window, modified);
+  if (modified) {
+    // A new test given a name: a change that can be saved.
+    NewTest(fx);
+    fx.Find<QLineEdit>("edtTestName")->setText(QStringLiteral("Test"));
+  }
+  QCOMPARE(Access::Modified(fx.window), modified);
   fx.dialogs.answers = answers;
   QTest::mouseClick(fx.Find<QToolButton>("sbApplClose"), Qt::LeftButton);
   QCOMPARE(!fx.window.isVisible(), closes);

@@ -67,13 +67,15 @@ class RecordingBrowser final : public shell::BrowserOpener {
   void Open(const QString& address) override { opened.append(address); }
 };
 
-// A clock that always tells the same day and separator; a test may change
-// both before it saves.
+// A clock that always tells the same day, time and separator; a test may
+// change them before it saves or finishes a run.
 class FixedClock final : public shell::Clock {
  public:
   QDate today{2031, 5, 7};
+  QTime time{10, 15};
   QString separator = QStringLiteral(".");
   QDate Today() const override { return today; }
+  QDateTime Now() const override { return {today, time}; }
   QString DateSeparator() const override { return separator; }
 };
 

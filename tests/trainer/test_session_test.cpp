@@ -35,13 +35,6 @@ core::PlainTest MakeTest(int count, const std::string& right = "1234") {
   return test;
 }
 
-std::filesystem::path Write(const TempDir& dir, const std::string& name, const core::PlainTest& test) {
-  core::TestDocument doc;
-  doc.memTestText = core::BuildPlainLayout(test);
-  core::TestCrypt(doc);
-  return dir.Write(name, core::StoredFileBytes(doc));
-}
-
 // Answers every question of a started run with the digits of `answers`.
 void AnswerAll(TestSession& session, const std::string& answers) {
   for (std::size_t i = 0; i < answers.size(); ++i) {
@@ -55,7 +48,7 @@ TEST(TestSession, LoadsAValidTest) {
   core::PlainTest test = MakeTest(3);
   test.instructions.clear();
   TestSession session;
-  const TestSession::LoadReport report = session.Load(Write(dir, "t.test", test), kDefault);
+  const TestSession::LoadReport report = session.Load(dir.WriteTest("t.test", test), kDefault);
   EXPECT_EQ(report.read, DecryptResult::Ok);
   EXPECT_EQ(report.info.name, "Test");
   EXPECT_TRUE(report.typeAccepted && report.idAccepted);
@@ -72,7 +65,7 @@ TEST(TestSession, LoadsAValidTest) {
 TEST(TestSession, KeepsTheFirstTwentyQuestions) {
   TempDir dir;
   TestSession session;
-  const TestSession::LoadReport report = session.Load(Write(dir, "t.test", MakeTest(22)), kDefault);
+  const TestSession::LoadReport report = session.Load(dir.WriteTest("t.test", MakeTest(22)), kDefault);
   EXPECT_TRUE(report.cut);
   EXPECT_EQ(session.QuestionCount(), 20);
   EXPECT_EQ(session.Run().rightAnswers.size(), 20u);
@@ -82,7 +75,7 @@ TEST(TestSession, KeepsTheFirstTwentyQuestions) {
 TEST(TestSession, ARefusedFileChangesNothingNotEvenARun) {
   TempDir dir;
   TestSession session;
-  session.Load(Write(dir, "a.test", MakeTest(2, "12")), kDefault);
+  session.Load(dir.WriteTest("a.test", MakeTest(2, "12")), kDefault);
   ASSERT_TRUE(session.Start());
   ASSERT_EQ(session.Answer(3), Step::NextQuestion);
   const struct {
@@ -107,11 +100,11 @@ TEST(TestSession, ATestOfAnotherTypeOrIdentifierEndsTheRunAndIsNotValid) {
   TempDir dir;
   for (const bool typeWrong : {true, false}) {
     TestSession session;
-    session.Load(Write(dir, "a.test", MakeTest(2, "12")), kDefault);
+    session.Load(dir.WriteTest("a.test", MakeTest(2, "12")), kDefault);
     ASSERT_TRUE(session.Start());
     core::PlainTest other = MakeTest(5);
     (typeWrong ? other.info.type : other.info.idt) = "9";
-    const TestSession::LoadReport report = session.Load(Write(dir, "b.test", other), kDefault);
+    const TestSession::LoadReport report = session.Load(dir.WriteTest("b.test", other), kDefault);
     EXPECT_EQ(report.read, DecryptResult::Ok);
     EXPECT_EQ(report.typeAccepted, !typeWrong);
     EXPECT_EQ(report.idAccepted, typeWrong);
@@ -126,11 +119,11 @@ TEST(TestSession, StartsOnlyAValidTestWithQuestionsAndNotTwice) {
   TempDir dir;
   TestSession session;
   EXPECT_FALSE(session.Start());  // nothing loaded
-  session.Load(Write(dir, "none.test", MakeTest(0)), kDefault);
+  session.Load(dir.WriteTest("none.test", MakeTest(0)), kDefault);
   EXPECT_TRUE(session.TestValid);
   EXPECT_FALSE(session.Start());  // no question to put
   EXPECT_FALSE(session.TestRunning);
-  session.Load(Write(dir, "two.test", MakeTest(2)), kDefault);
+  session.Load(dir.WriteTest("two.test", MakeTest(2)), kDefault);
   EXPECT_TRUE(session.Start());
   EXPECT_TRUE(session.TestRunning);
   EXPECT_EQ(session.QuestionIndex, 0);
@@ -141,7 +134,7 @@ TEST(TestSession, StartsOnlyAValidTestWithQuestionsAndNotTwice) {
 TEST(TestSession, AnswersAreConfirmedOneByOneAndScored) {
   TempDir dir;
   TestSession session;
-  session.Load(Write(dir, "t.test", MakeTest(4, "1234")), kDefault);
+  session.Load(dir.WriteTest("t.test", MakeTest(4, "1234")), kDefault);
   EXPECT_EQ(session.Answer(1), Step::Ignored);  // no run yet
   ASSERT_TRUE(session.Start());
   for (const int nothing : {0, 5, -1}) EXPECT_EQ(session.Answer(nothing), Step::Ignored) << nothing;
@@ -158,7 +151,7 @@ TEST(TestSession, AnswersAreConfirmedOneByOneAndScored) {
 TEST(TestSession, ARunAfterAFinishedOneIsWholeAgain) {
   TempDir dir;
   TestSession session;
-  session.Load(Write(dir, "t.test", MakeTest(3, "123")), kDefault);
+  session.Load(dir.WriteTest("t.test", MakeTest(3, "123")), kDefault);
   ASSERT_TRUE(session.Start());
   AnswerAll(session, "444");
   EXPECT_EQ(session.Evaluate().score, 0);
@@ -199,7 +192,7 @@ TEST(TestSession, PracticeRunsPutOnlyTheWrongQuestions) {
   TempDir dir;
   for (const auto& test : cases) {
     TestSession session;
-    session.Load(Write(dir, "t.test", MakeTest(static_cast<int>(test.right.size()), test.right)), kDefault);
+    session.Load(dir.WriteTest("t.test", MakeTest(static_cast<int>(test.right.size()), test.right)), kDefault);
     ASSERT_TRUE(session.Start()) << test.name;
     for (std::size_t r = 0; r < test.rounds.size(); ++r) {
       const Round& round = test.rounds[r];
@@ -233,7 +226,7 @@ TEST(TestSession, PracticeNeedsAFinishedRunWithWrongAnswers) {
   TempDir dir;
   TestSession session;
   EXPECT_FALSE(session.StartPractice());  // nothing loaded
-  session.Load(Write(dir, "t.test", MakeTest(3, "123")), kDefault);
+  session.Load(dir.WriteTest("t.test", MakeTest(3, "123")), kDefault);
   EXPECT_FALSE(session.StartPractice());  // no run yet
   ASSERT_TRUE(session.Start());
   EXPECT_FALSE(session.StartPractice());  // a run is in progress
@@ -247,7 +240,7 @@ TEST(TestSession, PracticeNeedsAFinishedRunWithWrongAnswers) {
   EXPECT_FALSE(session.StartPractice());  // not twice
   EXPECT_FALSE(session.Start());          // nor a full run in the middle of it
   // Loading a test again ends the practice and forgets what was wrong.
-  session.Load(Write(dir, "t.test", MakeTest(3, "123")), kDefault);
+  session.Load(dir.WriteTest("t.test", MakeTest(3, "123")), kDefault);
   EXPECT_FALSE(session.TestRunning || session.Practice());
   EXPECT_TRUE(session.RunQuestions().empty());
   EXPECT_FALSE(session.StartPractice());
@@ -256,7 +249,7 @@ TEST(TestSession, PracticeNeedsAFinishedRunWithWrongAnswers) {
 TEST(TestSession, AFullRunAfterAPracticeIsWholeAgain) {
   TempDir dir;
   TestSession session;
-  session.Load(Write(dir, "t.test", MakeTest(4, "1234")), kDefault);
+  session.Load(dir.WriteTest("t.test", MakeTest(4, "1234")), kDefault);
   ASSERT_TRUE(session.Start());
   AnswerAll(session, "1111");
   ASSERT_TRUE(session.StartPractice());

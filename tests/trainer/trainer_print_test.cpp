@@ -52,9 +52,15 @@ void TrainerPrintTest::resultsFromThePopupAndThePage() {
   QVERIFY(fx.ready);
   gui_test::OpenByEnter(fx, QStringLiteral("t"));
   fx.Key(Qt::Key_F9);
-  AnswerAll(fx, {1, 3, 3, 1});  // questions 2 and 4 wrong
+  AnswerAll(fx, {1, 3, 3});
+  // The results tell when the run ended, not when they were printed.
+  fx.clock.today = QDate(2032, 12, 24);
+  fx.clock.time = QTime(8, 5);
+  AnswerAll(fx, {1});  // questions 2 and 4 wrong
   QTRY_COMPARE(gui_test::VisiblePage(fx), QStringLiteral("pnlEvaluation"));
   QVERIFY(Enabled(fx, "pmPrintResults"));
+  fx.clock.today = QDate(2033, 1, 2);
+  fx.clock.time = QTime(23, 59);
 
   const QString fromMenu = fx.folder.filePath(QStringLiteral("vysledky.pdf"));
   const QString fromPage = fx.folder.filePath(QStringLiteral("stranka.pdf"));
@@ -88,10 +94,7 @@ void TrainerPrintTest::resultsFromThePopupAndThePage() {
           QStringLiteral("Odpoveď žiaka: A) prvá 4 Správna odpoveď: D) štvrtá")})
       QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral("\n") + text));
     QVERIFY2(!text.contains(QStringLiteral("1. Otázka 1")), qPrintable(text));
-    QVERIFY2(QRegularExpression(QStringLiteral("Dátum a čas: \\d{1,2}\\. \\d{1,2}\\. \\d{4} \\d{1,2}:\\d\\d"))
-                 .match(text)
-                 .hasMatch(),
-             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Dátum a čas: 24. 12. 2032 8:05")), qPrintable(text));
   }
 }
 

@@ -1,0 +1,424 @@
+// The editor's session without any window: a new test, opening, saving,
+// importing, exporting, the test to print, the locked test and the flag of
+// unsaved changes.
+
+#include "editor/editor_session.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <fstream>
+#include <iterator>
+
+#include "core/evaluation.h"
+#include "core/grade_scale.h"
+#include "core/question_record.h"
+#include "core/text_utils.h"
+#include "shell/clock.h"
+#include "shell/core_bridge.h"
+#include "test_helpers.h"
+
+namespace editor {
+namespace {
+
+using core::testing::TempDir;
+using Outcome = EditorSession::OpenResult::Outcome;
+using Saved = EditorSession::SaveResult::Outcome;
+
+class FixedClock final : public shell::Clock {
+ public:
+  QDate Today() const override { return {2031, 5, 7}; }
+  QDateTime Now() const override { return {Today(), QTime(9, 41)}; }
+  QString DateSeparator() const override { return QStringLiteral("."); }
+};
+
+std::string Record(int n, const std::string& text, int correct = 0) {
+  const std::array<core::Answer, 4> answers{core::Answer{"&A", "a" + std::to_string(n)},
+                                           core::Answer{"&B", "b"}, core::Answer{"&C", "c"},
+                                           core::Answer{"&D", "d"}};
+  return core::BuildQuestionRecord(n, text, answers, correct);
+}
+
+// A test of `count` questions as a file of the editor's own writer.
+core::PlainTest MakeTest(int count, const std::string& stamp = "Zentavo 1.0") {
+  core::PlainTest test;
+  test.info = {"zemepis", "2.1 (01.01.2030)", "0.0", "00110000", "Autor", "Zemepis", "Opis", "", stamp, ""};
+  for (int n = 1; n <= count; ++n) test.questions.push_back(Record(n, "Otázka " + std::to_string(n)));
+  test.grades = core::PresetScale(0, count);
+  test.instructions = {"Prvý riadok", "", "Tretí"};
+  return test;
+}
+
+std::string Bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+QString Folder(const TempDir& dir) { return shell::PathText(dir.path()); }
+
+const auto kNeverAsked = [] {
+  ADD_FAILURE() << "the change question was asked";
+  return false;
+};
+
+struct SessionTest : ::testing::Test {
+  TempDir dir;
+  FixedClock clock;
+  EditorSession session{Folder(dir), clock};
+
+  // A new test that can be saved: named, with a file name.
+  void NewNamed(const std::string& name = "Zemepis", const std::string& file = "zemepis") {
+    session.New(0);
+    core::TestInfo info = session.Test().info;
+    info.name = name;
+    info.fileName = file;
+    session.EditInfo(info);
+  }
+};
+
+TEST_F(SessionTest, NewTestHasTwentyEmptyQuestionsAndNoChanges) {
+  EXPECT_FALSE(session.IsOpen());
+  session.New(0);
+  EXPECT_TRUE(session.IsOpen());
+  EXPECT_FALSE(session.IsLocked());
+  EXPECT_FALSE(session.IsModified());
+  const EditorTest& test = session.Test();
+  EXPECT_EQ(test.questionsCount, 20);
+  EXPECT_EQ(test.records, core::LineList(20, std::string(core::kEmptyQuestionRecord)));
+  EXPECT_EQ(test.info.fileName, "NewTest");
+  EXPECT_EQ(test.info.verified, "Zentavo 1.0");
+  EXPECT_EQ(test.info.idt, "0.0");
+  EXPECT_EQ(test.info.type, "00110000");
+  EXPECT_EQ(test.info.name, "");
+  EXPECT_EQ(test.instructions, core::SplitLines(core::kDefaultInstructions));
+  EXPECT_EQ(test.grades.size(), core::PresetScale(0, 20).size());
+  EXPECT_EQ(session.FileName(), QStringLiteral("NewTest.test"));
+}
+
+// Unsaved changes need an edit and a test that can be saved: a name and a
+// file name of two bytes of UTF-8 at least (one accented letter is two).
+TEST_F(SessionTest, ChangesCountOnlyInATestThatCanBeSaved) {
+  struct Case {
+    std::string name, file;
+    bool modified;
+  };
+  for (const Case& c : {Case{"Te", "te", true}, Case{"T", "te", false}, Case{"Te", "t", false},
+                        Case{"\xC3\xA9", "\xC3\xA1", true}, Case{"", "NewTest", false}}) {
+    NewNamed(c.name, c.file);
+    EXPECT_EQ(session.IsModified(), c.modified) << c.name << " / " << c.file;
+  }
+}
+
+TEST_F(SessionTest, EveryEditMarksTheTestAndStoringDoesNot) {
+  NewNamed();
+  ASSERT_TRUE(session.Save([] { return true; }).outcome == Saved::Saved);
+  EXPECT_FALSE(session.IsModified());
+
+  // What the pages show stored back: no edit.
+  session.StoreQuestion(1, Record(1, "Nová"));
+  session.StoreShown(session.Test().info, session.Test().grades, {"iné"});
+  session.StoreGrades(core::PresetScale(1, 20));
+  EXPECT_FALSE(session.IsModified());
+  EXPECT_EQ(session.Test().records.at(0), Record(1, "Nová"));
+
+  const std::vector<std::function<void()>> edits = {
+      [&] { session.EditQuestion(); },
+      [&] { session.EditQuestionsCount(20); },  // the same count: still the author's edit
+      [&] { session.EditGrades(core::PresetScale(2, 20)); },
+      [&] { session.EditInstructions({"Pokyn"}); },
+      [&] { session.EditInfo(session.Test().info); },
+  };
+  for (std::size_t i = 0; i < edits.size(); ++i) {
+    ASSERT_TRUE(session.Save([] { return true; }).outcome == Saved::Saved);
+    edits[i]();
+    EXPECT_TRUE(session.IsModified()) << "edit " << i;
+  }
+}
+
+TEST_F(SessionTest, QuestionsCountStaysWithinOneAndTwentyAndKeepsRecords) {
+  NewNamed();
+  session.EditQuestionsCount(3);
+  EXPECT_EQ(session.Test().questionsCount, 3);
+  EXPECT_EQ(session.Test().records.size(), 20u);  // kept, not written
+  session.EditQuestionsCount(0);
+  EXPECT_EQ(session.Test().questionsCount, 1);
+  session.EditQuestionsCount(25);
+  EXPECT_EQ(session.Test().questionsCount, 20);
+  // A number past the records appends one.
+  session.StoreQuestion(21, Record(21, "Navyše"));
+  EXPECT_EQ(session.Test().records.size(), 21u);
+}
+
+// --- Saving -------------------------------------------------------------------
+
+TEST_F(SessionTest, SaveWritesTheCountedQuestionsWithTodaysVersion) {
+  NewNamed();
+  core::TestInfo info = session.Test().info;
+  info.version = "2.1 (01.01.2030) stará";
+  info.comment = "prvý\r\ndruhý";
+  session.EditInfo(info);
+  for (int n = 1; n <= 5; ++n) session.StoreQuestion(n, Record(n, "Otázka " + std::to_string(n), n % 4));
+  session.EditQuestionsCount(3);
+  session.EditInstructions({"Pokyn", "", "   "});
+
+  ASSERT_EQ(session.Save(kNeverAsked).outcome, Saved::Saved);
+  EXPECT_FALSE(session.IsModified());
+  const std::filesystem::path file = dir.path() / "zemepis.test";
+  EXPECT_EQ(session.FilePath(), QDir::toNativeSeparators(Folder(dir) + QStringLiteral("/zemepis.test")));
+  // The file holds exactly the stored lines the save built.
+  EXPECT_EQ(Bytes(file), core::StoredFileBytes(session.Lines()));
+  core::TestDocument read;
+  ASSERT_EQ(core::ReadTestFile(file, read), core::DecryptResult::Ok);
+
+  core::PlainTest expected;
+  expected.info = info;
+  expected.info.version = "2.1 (07.05.2031)";
+  for (int n = 1; n <= 3; ++n) expected.questions.push_back(Record(n, "Otázka " + std::to_string(n), n % 4));
+  expected.grades = session.Test().grades;
+  expected.instructions = {"Pokyn", "", "   "};
+  core::LineList layout = core::BuildPlainLayout(expected);
+  // The content key is the cipher's. (Read back, the lines would have lost
+  // their trailing spaces.)
+  core::LineList built = session.Lines().memTestText;
+  ASSERT_EQ(built.size(), layout.size());
+  EXPECT_EQ(built[10].rfind("VerifyKey=", 0), 0u);
+  EXPECT_EQ(built[10].size(), std::string("VerifyKey=").size() + 20);
+  built[10] = "VerifyKey=";
+  EXPECT_EQ(built, layout);
+  // The version shown keeps what the author typed.
+  EXPECT_EQ(session.Test().info.version, "2.1 (01.01.2030) stará");
+
+  // The same test saved again gives the same bytes.
+  const std::string first = Bytes(file);
+  ASSERT_EQ(session.Save([] { return true; }).outcome, Saved::Saved);
+  EXPECT_EQ(Bytes(file), first);
+}
+
+TEST_F(SessionTest, AnEmptyFileNameSavesAsNewTest) {
+  NewNamed("Zemepis", "ab");
+  core::TestInfo info = session.Test().info;
+  info.fileName.clear();
+  session.EditInfo(info);
+  EXPECT_EQ(session.FileName(), QStringLiteral("NewTest.test"));
+  EXPECT_FALSE(session.IsModified());  // nothing that can be saved by the command
+  ASSERT_EQ(session.Save(kNeverAsked).outcome, Saved::Saved);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "NewTest.test"));
+}
+
+TEST_F(SessionTest, NothingIsSavedBeforeATestIsOpen) {
+  EXPECT_EQ(session.Save(kNeverAsked).outcome, Saved::NotOpen);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST_F(SessionTest, ARefusedOverwriteKeepsTheFileAndTheChanges) {
+  NewNamed();
+  const std::filesystem::path file = dir.Write("zemepis.test", "pôvodný obsah");
+  int asked = 0;
+  EXPECT_EQ(session.Save([&] { ++asked; return false; }).outcome, Saved::Refused);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(Bytes(file), "pôvodný obsah");
+  EXPECT_TRUE(session.IsModified());
+  // The lines were built all the same.
+  EXPECT_FALSE(session.Lines().memTestText.empty());
+  EXPECT_EQ(session.Save([&] { ++asked; return true; }).outcome, Saved::Saved);
+  EXPECT_EQ(asked, 2);
+  EXPECT_NE(Bytes(file), "pôvodný obsah");
+}
+
+TEST_F(SessionTest, AFailedWriteLeavesTheOldFileAndSaysWhy) {
+  NewNamed();
+  const std::filesystem::path file = dir.Write("zemepis.test", "pôvodný obsah");
+  session.beforeCommit = [](QSaveFile& saving) { saving.cancelWriting(); };
+  const EditorSession::SaveResult result = session.Save([] { return true; });
+  EXPECT_EQ(result.outcome, Saved::Failed);
+  EXPECT_FALSE(result.error.isEmpty());
+  EXPECT_EQ(Bytes(file), "pôvodný obsah");
+  EXPECT_TRUE(session.IsModified());
+}
+
+TEST_F(SessionTest, SaveMakesAMissingTestsFolder) {
+  EditorSession nested(Folder(dir) + QStringLiteral("/Tests"), clock);
+  nested.New(0);
+  EXPECT_EQ(nested.Save(kNeverAsked).outcome, Saved::Saved);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "Tests" / "NewTest.test"));
+}
+
+// --- Opening ------------------------------------------------------------------
+
+TEST_F(SessionTest, OpenReadsTheWholeTest) {
+  const std::filesystem::path file = dir.WriteTest("t.test", MakeTest(7));
+  const EditorSession::OpenResult opened = session.Open(file, kNeverAsked);
+  ASSERT_EQ(opened.outcome, Outcome::Opened);
+  EXPECT_FALSE(opened.idtAdjusted);
+  EXPECT_FALSE(opened.typeAdjusted);
+  EXPECT_TRUE(session.IsOpen());
+  EXPECT_FALSE(session.IsLocked());
+  EXPECT_FALSE(session.IsModified());
+  const EditorTest& test = session.Test();
+  EXPECT_EQ(test.info.name, "Zemepis");
+  EXPECT_EQ(test.info.version, "2.1 (01.01.2030)");
+  EXPECT_EQ(test.questionsCount, 7);
+  EXPECT_EQ(test.records, MakeTest(7).questions);
+  EXPECT_EQ(test.instructions, (core::LineList{"Prvý riadok", "", "Tretí"}));
+  ASSERT_EQ(test.grades.size(), MakeTest(7).grades.size());
+  for (std::size_t i = 0; i < test.grades.size(); ++i) {
+    EXPECT_EQ(test.grades[i].grade, MakeTest(7).grades[i].grade);
+    EXPECT_EQ(test.grades[i].bound, MakeTest(7).grades[i].bound);
+  }
+  // Opened and saved unchanged, the test keeps every line but the version's
+  // date and the content key.
+  ASSERT_EQ(session.Save([] { return true; }).outcome, Saved::Saved);
+  core::PlainTest expected = MakeTest(7);
+  expected.info.version = "2.1 (07.05.2031)";
+  core::LineList built = session.Lines().memTestText;
+  built[10] = "VerifyKey=";
+  EXPECT_EQ(built, core::BuildPlainLayout(expected));
+}
+
+TEST_F(SessionTest, OpenBringsTheQuestionsCountWithinOneAndTwenty) {
+  struct Case {
+    int records, count;
+    std::size_t kept;
+  };
+  for (const Case& c : {Case{0, 1, 1}, Case{1, 1, 1}, Case{20, 20, 20}, Case{25, 20, 25}}) {
+    const std::filesystem::path file = dir.WriteTest("n.test", MakeTest(c.records));
+    ASSERT_EQ(session.Open(file, kNeverAsked).outcome, Outcome::Opened);
+    EXPECT_EQ(session.Test().questionsCount, c.count) << c.records;
+    EXPECT_EQ(session.Test().records.size(), c.kept) << c.records;
+  }
+  // A test without questions gets one empty question.
+  const std::filesystem::path empty = dir.WriteTest("e.test", MakeTest(0));
+  ASSERT_EQ(session.Open(empty, kNeverAsked).outcome, Outcome::Opened);
+  EXPECT_EQ(session.Test().records, core::LineList{std::string(core::kEmptyQuestionRecord)});
+}
+
+TEST_F(SessionTest, ATestOfAnotherProgramIsLocked) {
+  for (const auto& [stamp, locked] : {std::pair{"Zentavo 1.0", false}, std::pair{"Iný program", true},
+                                       std::pair{"", true}, std::pair{"Zentavo 1.0 ", true}}) {
+    const std::filesystem::path file = dir.WriteTest("s.test", MakeTest(3, stamp));
+    // The questions imported last time are given up.
+    ASSERT_EQ(session.Open(file, [] { return true; }).outcome, Outcome::Opened);
+    EXPECT_EQ(session.IsLocked(), locked) << stamp;
+    // A locked test takes no imported questions, and may still be exported.
+    const std::filesystem::path bank = dir.Write("b.txt", "Otázka?\nA. jedna\nB. dva\nC. tri\nD. štyri\nANSWER: A\n");
+    const QuestionImport imported = session.Import(shell::PathText(bank));
+    EXPECT_EQ(imported.added > 0, !locked) << stamp;
+  }
+  // A new test is never locked.
+  session.New(0);
+  EXPECT_FALSE(session.IsLocked());
+}
+
+TEST_F(SessionTest, AnotherIdentifierOrTypeIsReplaced) {
+  core::PlainTest test = MakeTest(2);
+  test.info.idt = "9.9";
+  test.info.type = "1";
+  const EditorSession::OpenResult opened = session.Open(dir.WriteTest("i.test", test), kNeverAsked);
+  ASSERT_EQ(opened.outcome, Outcome::Opened);
+  EXPECT_TRUE(opened.idtAdjusted);
+  EXPECT_TRUE(opened.typeAdjusted);
+  EXPECT_EQ(session.Test().info.idt, "0.0");
+  EXPECT_EQ(session.Test().info.type, "00110000");
+}
+
+TEST_F(SessionTest, TheChangeQuestionDecidesWhetherAnotherTestComes) {
+  const std::filesystem::path file = dir.WriteTest("t.test", MakeTest(4));
+  NewNamed("Rozrobený", "rozrobeny");
+  int asked = 0;
+  EXPECT_EQ(session.Open(file, [&] { ++asked; return false; }).outcome, Outcome::Refused);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(session.Test().info.name, "Rozrobený");
+  EXPECT_TRUE(session.IsModified());
+  EXPECT_FALSE(session.MayReplace([] { return false; }));
+  EXPECT_TRUE(session.MayReplace([] { return true; }));
+
+  EXPECT_EQ(session.Open(file, [&] { ++asked; return true; }).outcome, Outcome::Opened);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(session.Test().info.name, "Zemepis");
+  // Without changes nothing is asked.
+  EXPECT_TRUE(session.MayReplace(kNeverAsked));
+}
+
+TEST_F(SessionTest, AnUnreadableFileLeavesTheTestAsItWas) {
+  NewNamed("Rozrobený", "rozrobeny");
+  session.StoreQuestion(1, Record(1, "Moja otázka"));
+  const std::filesystem::path file = dir.Write("zly.test", "toto nie je test\r\n");
+  const EditorSession::OpenResult opened = session.Open(file, [] { return true; });
+  EXPECT_EQ(opened.outcome, Outcome::Unreadable);
+  EXPECT_NE(opened.read, core::DecryptResult::Ok);
+  EXPECT_EQ(session.Test().info.name, "Rozrobený");
+  EXPECT_EQ(session.Test().records.at(0), Record(1, "Moja otázka"));
+  EXPECT_TRUE(session.IsModified());
+  EXPECT_EQ(session.Open(dir.path() / "chyba.test", [] { return true; }).outcome, Outcome::Unreadable);
+}
+
+// --- Question banks -------------------------------------------------------------
+
+TEST_F(SessionTest, ImportFillsTheEmptyQuestionsOfANewTest) {
+  NewNamed();
+  ASSERT_EQ(session.Save([] { return true; }).outcome, Saved::Saved);
+  const std::filesystem::path bank =
+      dir.Write("b.txt", "Hlavné mesto?\nA. Bratislava\nB. Košice\nC. Žilina\nD. Nitra\nANSWER: A\n\n"
+               "Druhá?\nA. x\nB. y\nC. z\nD. w\nANSWER: B\n");
+  const QuestionImport imported = session.Import(shell::PathText(bank));
+  EXPECT_TRUE(imported.read);
+  EXPECT_EQ(imported.added, 2);
+  EXPECT_EQ(session.Test().questionsCount, 2);
+  EXPECT_NE(session.Test().records.at(0).find("Hlavné mesto?"), std::string::npos);
+  EXPECT_TRUE(session.IsModified());
+}
+
+TEST_F(SessionTest, ANothingImportedIsNoChange) {
+  NewNamed();
+  ASSERT_EQ(session.Save([] { return true; }).outcome, Saved::Saved);
+  const QuestionImport missing = session.Import(shell::PathText(dir.path() / "nie.txt"));
+  EXPECT_FALSE(missing.read);
+  EXPECT_FALSE(session.IsModified());
+  EXPECT_EQ(session.Test().records.size(), 20u);
+  // A closed test takes nothing either.
+  EditorSession closed(Folder(dir), clock);
+  const std::filesystem::path bank = dir.Write("b.txt", "Otázka?\nA. jedna\nB. dva\nC. tri\nD. štyri\nANSWER: A\n");
+  EXPECT_EQ(closed.Import(shell::PathText(bank)).added, 0);
+  EXPECT_FALSE(closed.IsModified());
+}
+
+TEST_F(SessionTest, ExportWritesOnlyTheCountedQuestions) {
+  ASSERT_EQ(session.Open(dir.WriteTest("t.test", MakeTest(5)), kNeverAsked).outcome, Outcome::Opened);
+  session.EditQuestionsCount(2);
+  const QString bank = Folder(dir) + QStringLiteral("/out.gift");
+  const QuestionExport exported = session.Export(bank);
+  EXPECT_TRUE(exported.ok);
+  EXPECT_EQ(exported.written, 2);
+  QFile file(bank);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(text.contains(QStringLiteral("Otázka 2")));
+  EXPECT_FALSE(text.contains(QStringLiteral("Otázka 3")));
+}
+
+// --- Printing -------------------------------------------------------------------
+
+TEST_F(SessionTest, ThePrintedTestIsTheTestAsEdited) {
+  ASSERT_EQ(session.Open(dir.WriteTest("t.test", MakeTest(4)), kNeverAsked).outcome, Outcome::Opened);
+  session.StoreQuestion(2, Record(2, "Upravená", 3));
+  session.EditQuestionsCount(3);
+  core::TestInfo info = session.Test().info;
+  info.name = "Nový názov";
+  session.EditInfo(info);
+  const print::PrintedTest printed = session.Printed();
+  EXPECT_EQ(printed.name, QStringLiteral("Nový názov"));
+  EXPECT_EQ(printed.description, QStringLiteral("Opis"));
+  EXPECT_EQ(printed.instructions, (QStringList{QStringLiteral("Prvý riadok"), QString(), QStringLiteral("Tretí")}));
+  ASSERT_EQ(printed.questions.size(), 3u);
+  EXPECT_EQ(printed.questions[1].text, QStringLiteral("Upravená"));
+  EXPECT_EQ(printed.questions[1].right, std::optional<int>(3));
+  EXPECT_EQ(printed.grades.size(), session.Test().grades.size());
+  // Printing changes nothing.
+  EXPECT_TRUE(session.IsModified());
+  EXPECT_EQ(session.Test().questionsCount, 3);
+}
+
+}  // namespace
+}  // namespace editor
