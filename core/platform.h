@@ -12,6 +12,16 @@
 #include <string>
 #include <string_view>
 
+// Marks a hot loop's function to be built twice, for AVX2 and for any x86-64
+// processor, the loader choosing one when the program starts (an ELF
+// "ifunc"). Windows' executables have no such thing: there the one plain
+// build serves, with the same results.
+#if defined(__ELF__)
+#define ZENTAVO_AVX2_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define ZENTAVO_AVX2_CLONES
+#endif
+
 namespace core {
 
 class ByteSource;

@@ -59,14 +59,18 @@ class FileSource final : public ByteSource {
 };
 
 // Each byte's character in a single-byte ANSI code page: undefined bytes
-// get U+FFFD, as on Linux.
+// get U+FFFD, as on Linux. Windows gives a byte that its code page leaves
+// undefined (0x81 in Windows-1250) the C1 control character of the same
+// number, which no text in such a code page means.
 std::array<char32_t, 256> SingleByteTable(UINT codePage) {
   std::array<char32_t, 256> table{};
   for (int byte = 0; byte < 256; ++byte) {
     const char in = static_cast<char>(byte);
     wchar_t out[2] = {};
     const int made = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, &in, 1, out, 2);
-    table[static_cast<std::size_t>(byte)] = made == 1 ? static_cast<char32_t>(out[0]) : kReplacementChar;
+    const auto character = static_cast<char32_t>(out[0]);
+    const bool control = byte >= 0x80 && character >= 0x80 && character <= 0x9F;
+    table[static_cast<std::size_t>(byte)] = made == 1 && !control ? character : kReplacementChar;
   }
   return table;
 }

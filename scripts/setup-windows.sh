@@ -27,7 +27,7 @@ PATCHES="$ROOT/packaging/windows/qt-patches"
 started=$SECONDS
 
 PACKAGES=(
-  cmake ninja-build dpkg-dev patch zip unzip file
+  cmake ninja-build dpkg-dev patch zip unzip file locales
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   qt6-base-dev qt6-base-dev-tools libgtest-dev googletest
   wine wine64 xvfb xdotool imagemagick librsvg2-bin fonts-liberation
@@ -52,6 +52,12 @@ host_qt="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
 if [[ "$host_qt" != "$QT_VERSION"* ]]; then
   echo "setup-windows.sh: Linux Qt je $host_qt, ale pre Windows sa zostavuje $QT_VERSION; nástroje moc/rcc/uic musia byť tej istej verzie" >&2
   exit 1
+fi
+# The tests run the programs under Wine as on a Slovak Windows (code page
+# Windows-1250), which Wine takes from the Linux locale sk_SK.UTF-8.
+if ! locale -a 2>/dev/null | grep -qix 'sk_SK.utf8'; then
+  echo "Vytváram jazykové prostredie sk_SK.UTF-8"
+  as_root localedef -i sk_SK -f UTF-8 sk_SK.UTF-8
 fi
 if [[ "${ZENTAVO_PACKAGES_ONLY:-0}" == 1 ]]; then return 0 2>/dev/null || exit 0; fi
 

@@ -56,4 +56,17 @@ void ReleaseFreedMemory();
 // disk, a full disk, no permission; nothing when it sees no such cause.
 std::optional<SaveFailure> SaveFailureCause(const QString& folder, const QString& file, qint64 bytes);
 
+// For the editor's command-line mode, before anything is written: on
+// Windows the programs are GUI programs, which have no console of their own;
+// when standard output and error lead nowhere (started from a command
+// prompt, not redirected), they are tied to the console of the program that
+// started this one. Nothing elsewhere.
+void UseParentConsole();
+
+// For a GUI application made without showing a window (writing a PDF from
+// the command line): on Linux the offscreen platform, unless the user chose
+// one, so that no display is needed; on Windows the windows platform needs
+// no desktop, and nothing is changed.
+void PrepareWindowlessGui();
+
 }  // namespace shell::platform

@@ -159,6 +159,12 @@ std::optional<SaveFailure> SaveFailureCause(const QString& folder, const QString
   return std::nullopt;
 }
 
+void UseParentConsole() {}
+
+void PrepareWindowlessGui() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 }  // namespace shell::platform
 
 namespace shell {

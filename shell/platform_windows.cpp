@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <QDir>
+#include <cstdio>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -118,6 +119,22 @@ std::optional<SaveFailure> SaveFailureCause(const QString& folder, const QString
   if (!QFileInfo(folder).isWritable() || (target.exists() && !target.isWritable())) return SaveFailure::NoPermission;
   return std::nullopt;
 }
+
+void UseParentConsole() {
+  // A handle that was given (a pipe, a file) is kept as it is.
+  const auto leadsNowhere = [](DWORD which) {
+    const HANDLE handle = GetStdHandle(which);
+    return handle == nullptr || handle == INVALID_HANDLE_VALUE || GetFileType(handle) == FILE_TYPE_UNKNOWN;
+  };
+  const bool output = leadsNowhere(STD_OUTPUT_HANDLE);
+  const bool error = leadsNowhere(STD_ERROR_HANDLE);
+  if (!output && !error) return;
+  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  if (output) std::freopen("CONOUT$", "w", stdout);
+  if (error) std::freopen("CONOUT$", "w", stderr);
+}
+
+void PrepareWindowlessGui() {}
 
 }  // namespace shell::platform
 
