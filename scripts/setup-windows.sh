@@ -11,6 +11,10 @@
 #                     good install unless ZENTAVO_KEEP_QT_WORK=1
 #   ZENTAVO_PACKAGES_ONLY=1   install the packages, do not build Qt
 #
+#   --cached   only tells (exit code 0 or 1, and a line) whether the cached
+#              Qt is there and was built from this script's options and
+#              patches; installs and builds nothing
+#
 # Only qtbase is built, and of it only what the programs use: Core, Gui,
 # Widgets, PrintSupport, Test, the windows (and offscreen) platform plugins
 # and the windowsvista style. Qt Svg's source is not available from Debian's
@@ -26,11 +30,44 @@ TOOLCHAIN="$ROOT/packaging/windows/mingw-w64-x86_64.cmake"
 PATCHES="$ROOT/packaging/windows/qt-patches"
 started=$SECONDS
 
+# What is built: Release, shared, nothing the programs do not load. direct2d
+# stays on: without it Qt 6.4's windows plugin does not link
+# (QWindowsFontEngineDirectWrite::createHFONT). No image format plugin is
+# needed: the programs' pictures are PNG, which QtGui reads itself.
+QT_OPTIONS=(
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_pkg_config=OFF
+  -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_printsupport=ON -DFEATURE_testlib=ON
+  -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON -DFEATURE_direct2d=ON
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF
+  -DFEATURE_icu=OFF -DFEATURE_zstd=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+  -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF
+  -DFEATURE_system_textmarkdownreader=OFF
+)
+
+# The cache is valid when it was installed completely with the same options,
+# toolchain and patches: the stamp holds their sum.
+stamp_value="$( (echo "$QT_VERSION ${QT_OPTIONS[*]}"; cat "$TOOLCHAIN" "$PATCHES"/*.patch) | sha256sum | cut -d' ' -f1)"
+if [[ "${1:-}" == "--cached" ]]; then
+  if [[ -f "$QT_WIN/zentavo-qt.stamp" && "$(cat "$QT_WIN/zentavo-qt.stamp")" == "$stamp_value" ]]; then
+    echo "Qt $QT_VERSION pre Windows je pripravené: $QT_WIN"
+    exit 0
+  fi
+  echo "Qt $QT_VERSION pre Windows nie je pripravené v $QT_WIN"
+  exit 1
+fi
+
 PACKAGES=(
   cmake ninja-build dpkg-dev patch zip unzip file locales
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   qt6-base-dev qt6-base-dev-tools libgtest-dev googletest
-  wine wine64 xvfb xdotool imagemagick librsvg2-bin fonts-liberation
+  wine wine64 xvfb x11-utils xdotool imagemagick librsvg2-bin fonts-liberation poppler-utils
 )
 
 as_root() { if [[ "$(id -u)" -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
@@ -61,30 +98,6 @@ if ! locale -a 2>/dev/null | grep -qix 'sk_SK.utf8'; then
 fi
 if [[ "${ZENTAVO_PACKAGES_ONLY:-0}" == 1 ]]; then return 0 2>/dev/null || exit 0; fi
 
-# What is built: Release, shared, nothing the programs do not load. direct2d
-# stays on: without it Qt 6.4's windows plugin does not link
-# (QWindowsFontEngineDirectWrite::createHFONT). No image format plugin is
-# needed: the programs' pictures are PNG, which QtGui reads itself.
-QT_OPTIONS=(
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-  -DFEATURE_pkg_config=OFF
-  -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_printsupport=ON -DFEATURE_testlib=ON
-  -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON -DFEATURE_direct2d=ON
-  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
-  -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF
-  -DFEATURE_icu=OFF -DFEATURE_zstd=OFF
-  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
-  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
-  -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
-  -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF
-  -DFEATURE_system_textmarkdownreader=OFF
-)
-
-# The cache is valid when it was installed completely with the same options,
-# toolchain and patches: the stamp holds their sum.
-stamp_value="$( (echo "$QT_VERSION ${QT_OPTIONS[*]}"; cat "$TOOLCHAIN" "$PATCHES"/*.patch) | sha256sum | cut -d' ' -f1)"
 if [[ -f "$QT_WIN/zentavo-qt.stamp" && "$(cat "$QT_WIN/zentavo-qt.stamp")" == "$stamp_value" ]]; then
   echo "Qt $QT_VERSION pre Windows je pripravené: $QT_WIN"
   return 0 2>/dev/null || exit 0
