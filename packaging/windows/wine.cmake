@@ -1,7 +1,9 @@
 # The cross build's tests run under Wine: a wrapper script made here
 # (wine-run.sh in the build folder) is ctest's emulator, with the Qt for
-# Windows (ZENTAVO_QT_WIN, from scripts/setup-windows.sh) and the MinGW
-# runtime DLLs on WINEPATH, and a Wine prefix of the build's own.
+# Windows (ZENTAVO_QT_WIN, from scripts/setup-windows.sh), the MinGW
+# runtime DLLs and the stand-ins for poppler's Linux tools
+# (packaging/windows/unix_tool.cpp) on WINEPATH, and a Wine prefix of the
+# build's own.
 
 set(ZENTAVO_QT_WIN "$ENV{ZENTAVO_QT_WIN}" CACHE PATH "Qt 6 for Windows (scripts/setup-windows.sh)")
 set(ZENTAVO_WINEPREFIX "${CMAKE_BINARY_DIR}/wine" CACHE PATH "The Wine prefix the tests run in")
@@ -30,7 +32,7 @@ list(REMOVE_DUPLICATES ZENTAVO_MINGW_DLL_DIRS)
 
 # Wine's drive Z: is the Linux root.
 set(ZENTAVO_WINEPATH)
-foreach(folder IN LISTS ZENTAVO_MINGW_DLL_DIRS ITEMS "${ZENTAVO_QT_WIN}/bin")
+foreach(folder IN LISTS ZENTAVO_MINGW_DLL_DIRS ITEMS "${ZENTAVO_QT_WIN}/bin" "${CMAKE_BINARY_DIR}/unix-tools")
   string(REPLACE "/" "\\" windows "Z:${folder}")
   list(APPEND ZENTAVO_WINEPATH "${windows}")
 endforeach()
