@@ -37,6 +37,24 @@ fi
 [[ -x "$BUILD/wine-run.sh" ]] || { echo "test-windows.sh: $BUILD nie je zostavené; najprv ./scripts/build-windows.sh" >&2; exit 1; }
 if [[ "${1:-}" == "--screenshots" ]]; then export ZENTAVO_SCREENSHOTS="$ROOT/docs/images"; fi
 
+# An X display (Xvfb) for all of it, unless there is one: the programs show
+# their windows on it, and the editor's --pdf, with the windows platform,
+# wants one under Wine even without a window. Wine's desktop process keeps
+# the display it was started on, so everything runs on this one.
+xvfb=""
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+if [[ -z "${DISPLAY:-}" ]]; then
+  for n in $(seq 90 130); do [[ -e "/tmp/.X$n-lock" ]] || break; done
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+fi
+
 WINEPREFIX="$(sed -n 's/^ZENTAVO_WINEPREFIX:PATH=//p' "$BUILD/CMakeCache.txt")"
 export WINEPREFIX
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -57,7 +75,6 @@ fi
 # One Wine server for all the tests: each start then takes a fraction of a
 # second instead of seconds.
 wineserver -p
-trap 'wineserver -k 2>/dev/null || true' EXIT
 # The first program started brings up Wine's own services; they would keep
 # the output pipe of whichever test started them open.
 "$BUILD/wine-run.sh" cmd /c exit </dev/null >/dev/null 2>&1 || true

@@ -10,7 +10,7 @@
 # and compares their bytes, and starts both programs on an Xvfb display
 # until their windows show. With ZENTAVO_SCREENSHOTS=folder it leaves a
 # screenshot of each window there. Only the DLLs of the folder are used:
-# WINEPATH is empty.
+# WINEPATH is empty. It runs on $DISPLAY, or on an Xvfb of its own.
 set -euo pipefail
 
 zip="$1"
@@ -66,11 +66,14 @@ winpath() { local path="Z:$1"; echo "${path//\//\\}"; }
 export ZENTAVO_WINEPATH=""
 # The windows platform plugin, the one the folder carries, on our display.
 export WINEQT_QPA_PLATFORM=windows
-for n in $(seq 90 120); do [[ -e "/tmp/.X$n-lock" ]] || break; done
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=":$n"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# (scripts/test-windows.sh gives its display; alone, the test makes one.)
+if [[ -z "${DISPLAY:-}" ]]; then
+  for n in $(seq 90 130); do [[ -e "/tmp/.X$n-lock" ]] || break; done
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+fi
 
 run() { "$wine_run" "$@"; }
 zentavo_win="$app/Zentavo.exe"
