@@ -63,8 +63,9 @@ find_dll() {
   for dir in "${dll_dirs[@]}"; do
     # Windows compares DLL names without regard to case.
     found="$(find "$dir" -maxdepth 1 -iname "$1" -print -quit)"
-    [[ -n "$found" ]] && { echo "$found"; return; }
+    [[ -n "$found" ]] && { echo "$found"; return 0; }
   done
+  return 0  # not ours to ship: one of Windows' own
 }
 queue=("$bundle"/*.exe "$bundle"/platforms/*.dll "$bundle"/styles/*.dll)
 while ((${#queue[@]})); do
@@ -73,7 +74,7 @@ while ((${#queue[@]})); do
   while read -r dll; do
     [[ -e "$bundle/$dll" ]] && continue
     source_dll="$(find_dll "$dll")"
-    [[ -z "$source_dll" ]] && continue  # a DLL of Windows itself
+    [[ -z "$source_dll" ]] && continue
     cp "$source_dll" "$bundle/$dll"
     queue+=("$bundle/$dll")
   done < <(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p')
