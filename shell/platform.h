@@ -60,7 +60,8 @@ std::optional<SaveFailure> SaveFailureCause(const QString& folder, const QString
 // Windows the programs are GUI programs, which have no console of their own;
 // when standard output and error lead nowhere (started from a command
 // prompt, not redirected), they are tied to the console of the program that
-// started this one. Nothing elsewhere.
+// started this one, and lines end in LF as on Linux (the same bytes in a
+// pipe or a file on both systems). Nothing elsewhere.
 void UseParentConsole();
 
 // For a GUI application made without showing a window (writing a PDF from

@@ -6,6 +6,9 @@
 #endif
 #include <windows.h>
 
+#include <fcntl.h>
+#include <io.h>
+
 #include <QDir>
 #include <cstdio>
 #include <QFileInfo>
@@ -121,6 +124,10 @@ std::optional<SaveFailure> SaveFailureCause(const QString& folder, const QString
 }
 
 void UseParentConsole() {
+  // Lines end in LF as on Linux, in a console, a pipe or a file alike: the
+  // C library's text mode would make each "\n" a CR LF.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
   // A handle that was given (a pipe, a file) is kept as it is.
   const auto leadsNowhere = [](DWORD which) {
     const HANDLE handle = GetStdHandle(which);
@@ -130,8 +137,8 @@ void UseParentConsole() {
   const bool error = leadsNowhere(STD_ERROR_HANDLE);
   if (!output && !error) return;
   if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
-  if (output) std::freopen("CONOUT$", "w", stdout);
-  if (error) std::freopen("CONOUT$", "w", stderr);
+  if (output && std::freopen("CONOUT$", "wb", stdout) == nullptr) return;
+  if (error) std::freopen("CONOUT$", "wb", stderr);
 }
 
 void PrepareWindowlessGui() {}

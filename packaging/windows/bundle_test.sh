@@ -17,7 +17,6 @@ zip="$1"
 wine_run="$2"
 linux="${3:-}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-fixtures="$here/../../tests/interchange/fixtures"
 
 fail() { echo "bundle_test: $*" >&2; exit 1; }
 [[ -f "$zip" ]] || fail "$zip chýba; najprv ./scripts/build-windows.sh"
@@ -81,7 +80,28 @@ tests_win="$(winpath "$app/Tests")"
 
 echo "== príkazový riadok na cestách Windows"
 bank="$work/Otázky z Aikenu.txt"
-cp "$fixtures/aiken_docs.txt" "$bank"
+cat > "$bank" <<'AIKEN'
+Ktoré mesto je hlavným mestom Slovenska?
+A. Košice
+B. Bratislava
+C. Žilina
+D. Nitra
+ANSWER: B
+
+Ktorá rieka preteká Bratislavou?
+A. Dunaj
+B. Váh
+C. Hron
+D. Ipeľ
+ANSWER: A
+
+Ktorý vrch je najvyšší na Slovensku?
+A. Kriváň
+B. Rysy
+C. Gerlachovský štít
+D. Ďumbier
+ANSWER: C
+AIKEN
 run "$zentavo_win" --convert "$(winpath "$bank")" "$tests_win\\Skúška z Windows.test" --name "Skúška" \
   || fail "--convert skončil s chybou"
 [[ -s "$app/Tests/Skúška z Windows.test" ]] || fail "--convert nezapísal test"

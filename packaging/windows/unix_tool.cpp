@@ -3,9 +3,10 @@
 // cross-built PDF tests read their PDFs back with poppler's tools, which
 // exist only on the Linux side of Wine; Wine starts a Linux program only
 // through "start /unix", which neither takes Windows paths nor gives back
-// the exit code, nor waits for it. So this program turns arguments that are
-// Windows paths into Linux paths, runs the tool through a shell that writes
-// its exit code into a file, waits for that file and ends with the code. Test use only: it is no part
+// the exit code, nor waits for it, nor connects its output. So this program
+// turns arguments that are Windows paths into Linux paths, runs the tool
+// through a shell that writes its output and exit code into files, waits
+// for them, passes the output on and ends with the code. Test use only: it is no part
 // of the programs or their folder.
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -14,7 +15,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -75,15 +78,21 @@ int wmain(int argc, wchar_t** argv) {
     return 127;
   }
 
-  // Where the shell leaves the tool's exit code.
+  // Where the shell leaves the tool's output and exit code: a Linux
+  // program started this way writes to Wine's own terminal, not to this
+  // program's handles. Their Linux paths go into the script itself, in
+  // single quotes (a temporary file's name has none).
   wchar_t folder[MAX_PATH] = {};
   wchar_t status[MAX_PATH] = {};
+  wchar_t output[MAX_PATH] = {};
+  wchar_t errors[MAX_PATH] = {};
   GetTempPathW(MAX_PATH, folder);
   GetTempFileNameW(folder, L"ut", 0, status);
-
-  // The status file's Linux path goes into the script itself, in single
-  // quotes (a temporary file's name has none).
-  const std::wstring script = L"\"$0\" \"$@\"; echo $? > '" + Argument(status, unixFileName) + L"'";
+  GetTempFileNameW(folder, L"ut", 0, output);
+  GetTempFileNameW(folder, L"ut", 0, errors);
+  const auto inQuotes = [&](const wchar_t* path) { return L"'" + Argument(path, unixFileName) + L"'"; };
+  const std::wstring script = L"\"$0\" \"$@\" > " + inQuotes(output) + L" 2> " + inQuotes(errors) +
+                              L"; echo $? > " + inQuotes(status);
   std::wstring command = L"start.exe /wait /unix /bin/sh -c " + Quoted(script) + L" " + Quoted(L"/usr/bin/" + tool);
   for (int i = 1; i < argc; ++i) command += L" " + Quoted(Argument(argv[i], unixFileName));
 
@@ -96,7 +105,7 @@ int wmain(int argc, wchar_t** argv) {
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
     fwprintf(stderr, L"%ls: cannot start /usr/bin/%ls\n", tool.c_str(), tool.c_str());
-    DeleteFileW(status);
+    for (const wchar_t* path : {status, output, errors}) DeleteFileW(path);
     return 127;
   }
   WaitForSingleObject(process.hProcess, INFINITE);
@@ -110,6 +119,16 @@ int wmain(int argc, wchar_t** argv) {
     std::ifstream file{std::filesystem::path(status)};
     if (file >> code) break;
     Sleep(20);
+  }
+  // The tool's output, passed on as it is.
+  for (const auto& [path, handle] : {std::pair{output, GetStdHandle(STD_OUTPUT_HANDLE)},
+                                     std::pair{errors, GetStdHandle(STD_ERROR_HANDLE)}}) {
+    std::ifstream file{std::filesystem::path(path), std::ios::binary};
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    DWORD written = 0;
+    if (!bytes.empty()) WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    file.close();
+    DeleteFileW(path);
   }
   DeleteFileW(status);
   return code;
