@@ -102,17 +102,17 @@ C. Gerlachovský štít
 D. Ďumbier
 ANSWER: C
 AIKEN
-run "$zentavo_win" --convert "$(winpath "$bank")" "$tests_win\\Skúška z Windows.test" --name "Skúška" \
+run "$zentavo_win" --convert "$(winpath "$bank")" "$tests_win\\Skúška_zo_školy.test" --name "Skúška" \
   || fail "--convert skončil s chybou"
-[[ -s "$app/Tests/Skúška z Windows.test" ]] || fail "--convert nezapísal test"
-out="$(run "$zentavo_win" --check "$tests_win\\Skúška z Windows.test" 2>&1)" || fail "--check: $out"
+[[ -s "$app/Tests/Skúška_zo_školy.test" ]] || fail "--convert nezapísal test"
+out="$(run "$zentavo_win" --check "$tests_win\\Skúška_zo_školy.test" 2>&1)" || fail "--check: $out"
 echo "$out"
 # A missing file: a clear message with the path as the user gave it, and a
 # failure code.
 if err="$(run "$zentavo_win" --check "$tests_win\\chýba.test" 2>&1)"; then fail "--check chýbajúceho súboru uspel"; fi
 grep -qF 'chýba.test' <<<"$err" || fail "--check chýbajúceho súboru nepovedal, ktorý súbor: $err"
 echo "$err"
-run "$zentavo_win" --pdf "$tests_win\\Skúška z Windows.test" "$(winpath "$work")\\Skúška (hárok).pdf" \
+run "$zentavo_win" --pdf "$tests_win\\Skúška_zo_školy.test" "$(winpath "$work")\\Skúška (hárok).pdf" \
   || fail "--pdf skončil s chybou"
 [[ "$(head -c 5 "$work/Skúška (hárok).pdf")" == "%PDF-" ]] || fail "--pdf nezapísal PDF"
 if command -v pdftotext >/dev/null; then
@@ -121,13 +121,18 @@ fi
 
 if [[ -n "$linux" && -x "$linux/bin/Zentavo" ]]; then
   echo "== test z Windows v Linuxe a naopak, bajt po bajte"
-  QT_QPA_PLATFORM=offscreen "$linux/bin/Zentavo" --check "$app/Tests/Skúška z Windows.test" \
+  QT_QPA_PLATFORM=offscreen "$linux/bin/Zentavo" --check "$app/Tests/Skúška_zo_školy.test" \
     || fail "Linux nečíta test zapísaný vo Windows"
-  QT_QPA_PLATFORM=offscreen "$linux/bin/Zentavo" --convert "$bank" "$work/Skúška z Linuxu.test" --name "Skúška" \
+  # The same bank under the same file name (the name is written into the
+  # test) in another folder, on the same day, with the same user settings:
+  # today's date goes into the test with the date separator of the user's
+  # language, and Wine runs as a Slovak Windows (wine-run.sh).
+  mkdir -p "$work/z Linuxu"
+  LC_ALL=sk_SK.UTF-8 QT_QPA_PLATFORM=offscreen "$linux/bin/Zentavo" --convert "$bank" "$work/z Linuxu/Skúška_zo_školy.test" --name "Skúška" \
     || fail "Linux nezapísal test"
-  cmp "$app/Tests/Skúška z Windows.test" "$work/Skúška z Linuxu.test" \
+  cmp "$app/Tests/Skúška_zo_školy.test" "$work/z Linuxu/Skúška_zo_školy.test" \
     || fail "test zapísaný vo Windows nie je ten istý súbor ako z Linuxu"
-  run "$zentavo_win" --check "$(winpath "$work")\\Skúška z Linuxu.test" || fail "Windows nečíta test z Linuxu"
+  run "$zentavo_win" --check "$(winpath "$work")\\z Linuxu\\Skúška_zo_školy.test" || fail "Windows nečíta test z Linuxu"
 fi
 
 echo "== oba programy sa spustia a ukážu okno"
@@ -149,8 +154,9 @@ for program in Brovana Zentavo; do
   sleep 3  # the pages built after the first frame, the list filled
   if [[ -n "${ZENTAVO_SCREENSHOTS:-}" ]]; then
     mkdir -p "$ZENTAVO_SCREENSHOTS"
-    import -window root -crop "${geometry}+0+0" +repage "$ZENTAVO_SCREENSHOTS/$program-wine.png" 2>/dev/null \
-      || import -window root "$ZENTAVO_SCREENSHOTS/$program-wine.png"
+    position="$(xdotool getwindowgeometry "$window" | sed -n 's/^\s*Position: \([0-9]*,[0-9]*\).*/\1/p')"
+    import -window root -crop "${geometry}+${position%,*}+${position#*,}" +repage \
+      "$ZENTAVO_SCREENSHOTS/${program,,}-wine.png"
   fi
   kill -0 "$pid" 2>/dev/null || fail "$program skončil"
   # Closing the X window does not end a program under Wine: it is ended
