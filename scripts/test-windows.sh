@@ -18,14 +18,15 @@ BUILD="${WIN_BUILD_DIR:-$ROOT/build-win}"
 started=$SECONDS
 
 if [[ "${1:-}" == "--ci" ]]; then
-  # Building Qt for Windows from nothing takes some 40 minutes of both
-  # cores, more than a CI run may spend on top of the Linux part; only a
-  # cached Qt is used here.
+  # Building Qt for Windows from nothing takes 48 minutes of CPU time (95
+  # minutes measured on two cores shared with other work), too much to add
+  # to a CI run on top of the Linux part; only a cached Qt is used here.
   if ! "$ROOT/scripts/setup-windows.sh" --cached; then
     echo "=================================================================="
     echo "VYNECHANÉ: zostavenie a testy pre Windows (pod Wine)."
     echo "Qt 6.4.2 pre Windows ešte nie je zostavené a uložené; zostaviť ho"
-    echo "trvá asi 40 minút oboch jadier, čo sa do behu CI nezmestí."
+    echo "stojí 48 minút procesorového času (na dvoch jadrách pol hodiny až"
+    echo "vyše hodiny), čo sa do behu CI popri testoch pre Linux nezmestí."
     echo "Zostavte ho raz: ./scripts/setup-windows.sh (alebo celé"
     echo "./scripts/build-windows.sh --test); ďalšie behy CI ho použijú."
     echo "=================================================================="
