@@ -6,7 +6,7 @@
 #   build-win/zentavo-brovana-1.0-win64.zip    Qt and MinGW DLLs, plugins, CITAJMA.txt
 #
 # Whatever is missing is made first: the cross tools, Wine, and Qt 6.4.2 for
-# Windows (scripts/setup-windows.sh; some 40 minutes on two cores, once).
+# Windows (scripts/setup-windows.sh; 48 CPU-minutes, once).
 #
 #   --test   then runs the Windows tests under Wine (scripts/test-windows.sh)
 set -euo pipefail
