@@ -1,5 +1,7 @@
 #include "core/generator.h"
 
+#include "core/platform.h"
+
 namespace core {
 
 namespace {
@@ -20,7 +22,7 @@ constexpr std::size_t kStateSize = Generator::kStateSize;
 // The renewal and the scaling run as free functions, each compiled twice,
 // for AVX2 and for the processor's baseline, the one chosen when the program
 // starts; both give the very same words.
-__attribute__((target_clones("avx2", "default"))) void Renew(std::uint32_t* s) {
+ZENTAVO_AVX2_CLONES void Renew(std::uint32_t* s) {
   // Words that mix in a word not yet renewed, then those that mix in one
   // already renewed, then the last word, which wraps round to the first.
   for (std::size_t i = 0; i < kStateSize - kShift; ++i) s[i] = Twist(s[i], s[i + 1], s[i + kShift]);
@@ -29,7 +31,7 @@ __attribute__((target_clones("avx2", "default"))) void Renew(std::uint32_t* s) {
   s[kStateSize - 1] = Twist(s[kStateSize - 1], s[0], s[kShift - 1]);
 }
 
-__attribute__((target_clones("avx2", "default"))) void ScaleWords(const std::uint32_t* s, std::uint8_t* out,
+ZENTAVO_AVX2_CLONES void ScaleWords(const std::uint32_t* s, std::uint8_t* out,
                                                                    std::size_t from, std::size_t to, std::uint32_t n) {
   for (std::size_t i = from; i < to; ++i)
     out[i] = static_cast<std::uint8_t>(Generator::Scale(Generator::Temper(s[i]), n));

@@ -6,6 +6,7 @@
 
 #include "core/file_format.h"
 #include "core/generator.h"
+#include "core/platform.h"
 
 namespace core {
 
@@ -31,7 +32,7 @@ constexpr std::size_t kPiece = 128;
 // every product and every sum of a piece fits 32 bits (128 * 255 * 65535 <
 // 2^32), which lets the vectorised loop work on eight bytes at once. Whole
 // numbers throughout, so the order of the additions does not matter.
-__attribute__((target_clones("avx2", "default"))) void AddPiece(const unsigned char* bytes, std::uint32_t mixed,
+ZENTAVO_AVX2_CLONES void AddPiece(const unsigned char* bytes, std::uint32_t mixed,
                                                                  std::uint64_t& byte_sum, std::uint64_t& mixed_sum) {
   std::uint32_t bytes_added = 0, low_added = 0, high_added = 0;
   for (std::uint32_t k = 0; k < kPiece; ++k) {

@@ -1,13 +1,8 @@
 #include "core/text_file.h"
 
-#include <fcntl.h>
-#include <iconv.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <algorithm>
 
+#include "core/platform.h"
 #include "core/text_utils.h"
 #include "core/utf8.h"
 
@@ -41,41 +36,6 @@ std::string DecodeUtf16(std::string_view bytes, bool little_endian) {
   return out;
 }
 
-// Windows-1250 through the C library's iconv. A byte that the code page
-// leaves undefined becomes U+FFFD and decoding goes on after it.
-std::string DecodeWindows1250(std::string_view bytes) {
-  iconv_t cd = iconv_open("UTF-8", "WINDOWS-1250");
-  if (cd == reinterpret_cast<iconv_t>(-1)) cd = iconv_open("UTF-8", "CP1250");
-  if (cd == reinterpret_cast<iconv_t>(-1)) {
-    // No converter at all: keep ASCII, mark everything else as undecodable.
-    std::string out;
-    for (char c : bytes)
-      (static_cast<unsigned char>(c) < 0x80) ? void(out += c) : utf8::Append(out, kReplacementChar);
-    return out;
-  }
-
-  std::string out;
-  out.reserve(bytes.size() * 2);
-  std::string in_copy(bytes);  // iconv takes a non-const input pointer
-  char* in = in_copy.data();
-  std::size_t in_left = in_copy.size();
-  char buffer[4096];
-  while (in_left > 0) {
-    char* dst = buffer;
-    std::size_t dst_left = sizeof buffer;
-    const std::size_t rc = iconv(cd, &in, &in_left, &dst, &dst_left);
-    out.append(buffer, static_cast<std::size_t>(dst - buffer));
-    if (rc != static_cast<std::size_t>(-1)) continue;
-    if (errno == E2BIG) continue;
-    // EILSEQ or EINVAL: one byte that has no character in the code page.
-    utf8::Append(out, kReplacementChar);
-    ++in;
-    --in_left;
-  }
-  iconv_close(cd);
-  return out;
-}
-
 bool StartsWith(std::string_view bytes, std::string_view prefix) {
   return bytes.substr(0, prefix.size()) == prefix;
 }
@@ -101,48 +61,8 @@ DecodedText DecodeText(std::string_view bytes) {
   if (StartsWith(bytes, "\xFF\xFE")) return {DecodeUtf16(bytes.substr(2), true), TextEncoding::Utf16LE};
   if (StartsWith(bytes, "\xFE\xFF")) return {DecodeUtf16(bytes.substr(2), false), TextEncoding::Utf16BE};
   if (utf8::IsValid(bytes)) return {std::string(bytes), TextEncoding::Utf8};
-  return {DecodeWindows1250(bytes), TextEncoding::Windows1250};
+  return {platform::AnsiToUtf8(bytes), TextEncoding::Windows1250};
 }
-
-namespace {
-
-// A plain file opened for reading, whose reads report failure instead of
-// throwing. It is read with the system's own calls straight into the
-// caller's buffer, sized from the file's size.
-class FileSource final : public ByteSource {
- public:
-  explicit FileSource(const std::filesystem::path& path) {
-    // Only a plain file (or a link to one) is opened: opening a named pipe
-    // or a device could wait or do something.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
-    descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor_ >= 0 && info.st_size > 0) size_ = static_cast<std::size_t>(info.st_size);
-  }
-  ~FileSource() override {
-    if (descriptor_ >= 0) ::close(descriptor_);
-  }
-  FileSource(const FileSource&) = delete;
-  FileSource& operator=(const FileSource&) = delete;
-
-  bool IsOpen() const { return descriptor_ >= 0; }
-
-  std::optional<std::size_t> Read(char* buffer, std::size_t size) override {
-    for (;;) {
-      const ssize_t count = ::read(descriptor_, buffer, size);
-      if (count >= 0) return static_cast<std::size_t>(count);
-      if (errno != EINTR) return std::nullopt;
-    }
-  }
-
-  std::optional<std::size_t> SizeHint() const override { return size_; }
-
- private:
-  int descriptor_ = -1;
-  std::optional<std::size_t> size_;
-};
-
-}  // namespace
 
 ReadBytes ReadAllBytes(ByteSource& source, std::size_t limit) {
   ReadBytes result;
@@ -168,9 +88,9 @@ ReadBytes ReadAllBytes(ByteSource& source, std::size_t limit) {
 }
 
 ReadBytes ReadFileBytes(const std::filesystem::path& path, std::size_t limit) {
-  FileSource file(path);
-  if (!file.IsOpen()) return {ReadStatus::Unreadable, {}};
-  return ReadAllBytes(file, limit);
+  const std::unique_ptr<ByteSource> file = platform::OpenFileForReading(path);
+  if (file == nullptr) return {ReadStatus::Unreadable, {}};
+  return ReadAllBytes(*file, limit);
 }
 
 namespace {

@@ -11,6 +11,8 @@
 namespace core {
 
 // The encoding a text file was read in.
+// Windows1250 stands for the 8-bit code page: Windows-1250 on Linux, the
+// system's ANSI code page on Windows (Windows-1250 on a Slovak system).
 enum class TextEncoding { Utf8, Utf16LE, Utf16BE, Windows1250 };
 
 struct DecodedText {
@@ -21,7 +23,8 @@ struct DecodedText {
 // Turns a file's bytes into UTF-8: a UTF-8 byte-order mark means UTF-8, a
 // UCS-2 little- or big-endian mark means UCS-2 in that order, bytes that are
 // valid UTF-8 are UTF-8, and anything else is Windows-1250 (the code page of
-// Slovak Windows systems). Bytes that cannot be decoded become U+FFFD.
+// Slovak Windows systems; on Windows the system's ANSI code page). Bytes that
+// cannot be decoded become U+FFFD.
 DecodedText DecodeText(std::string_view bytes);
 
 // How reading a file's bytes ended.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/platform.h"
+
 namespace core::utf8 {
 
 void Append(std::string& out, char32_t cp) {
@@ -41,7 +43,7 @@ inline unsigned char ShortCharFault(unsigned char previous, unsigned char byte) 
 // lead in the block's last byte is left to what comes after it. The loop has
 // a fixed count, no branch and carries nothing but the verdict, so the
 // compiler vectorises it.
-__attribute__((target_clones("avx2", "default"))) bool ShortCharsOnly(const unsigned char* previous) {
+ZENTAVO_AVX2_CLONES bool ShortCharsOnly(const unsigned char* previous) {
   unsigned char fault = 0;
   for (std::size_t i = 0; i < kBlock; ++i) fault |= ShortCharFault(previous[i], previous[i + 1]);
   return fault == 0;

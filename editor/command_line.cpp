@@ -9,16 +9,20 @@
 #include "interchange/command_line.h"
 #include "print/pdf_command.h"
 #include "shell/clock.h"
+#include "shell/platform.h"
 
 namespace editor {
 
 std::optional<int> RunCommandLineMode(int& argc, char** argv) {
   QStringList raw;
   for (int i = 1; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
-  if (print::IsPdfCommand(raw)) {
+  const bool pdf = print::IsPdfCommand(raw);
+  if (!pdf && !interchange::IsCommandLine(raw)) return std::nullopt;
+  shell::platform::UseParentConsole();
+  if (pdf) {
     // Writing a PDF lays out text with real fonts, which takes a GUI
-    // application; the offscreen platform needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // application; on Linux the offscreen platform needs no display.
+    shell::platform::PrepareWindowlessGui();
     // Standard error is for the "file:line: reason" lines: Qt's own notes
     // (such as a missing runtime folder) are left out, its errors kept.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -29,7 +33,6 @@ std::optional<int> RunCommandLineMode(int& argc, char** argv) {
     QTextStream err(stderr);
     return print::RunPdfCommand(QCoreApplication::arguments().mid(1), out, err);
   }
-  if (!interchange::IsCommandLine(raw)) return std::nullopt;
 
   QCoreApplication application(argc, argv);
   QTextStream out(stdout);

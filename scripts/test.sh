@@ -10,3 +10,7 @@ ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel 2
 "$ROOT/scripts/sanitize.sh"
 "$ROOT/scripts/fuzz.sh" 60
 "$ROOT/scripts/bench.sh" --short
+
+# The Windows build and its tests under Wine, when Qt for Windows is cached
+# (./scripts/setup-windows.sh); without it, a plain note of what is skipped.
+"$ROOT/scripts/test-windows.sh" --ci

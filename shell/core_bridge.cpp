@@ -1,7 +1,8 @@
 #include "shell/core_bridge.h"
 
-#include <QFile>
 #include <QStringList>
+
+#include "shell/platform.h"
 
 namespace shell {
 
@@ -18,22 +19,9 @@ QString DisplayLines(const std::vector<std::string>& lines) {
   return shown.join(QLatin1Char('\n'));
 }
 
-std::filesystem::path ToPath(const QString& path) {
-#ifdef Q_OS_WIN
-  return std::filesystem::path(path.toStdWString());
-#else
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
+std::filesystem::path ToPath(const QString& path) { return platform::ToPath(path); }
 
-QString PathText(const std::filesystem::path& path) {
-#ifdef Q_OS_WIN
-  return QString::fromStdWString(path.native());
-#else
-  // Bytes that are not UTF-8 show as replacement characters.
-  return QString::fromUtf8(path.native().data(), static_cast<qsizetype>(path.native().size()));
-#endif
-}
+QString PathText(const std::filesystem::path& path) { return platform::PathText(path); }
 
 QString ReadFailureText(core::DecryptResult result) {
   switch (result) {

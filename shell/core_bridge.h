@@ -26,7 +26,8 @@ QString DisplayLines(const std::vector<std::string>& lines);
 // The path of a name typed or built in the program.
 std::filesystem::path ToPath(const QString& path);
 
-// What the user sees of a path or file name.
+// What the user sees of a path or file name (on Windows with "\" between
+// its parts).
 QString PathText(const std::filesystem::path& path);
 
 // The message for a test file that could not be read or was refused:

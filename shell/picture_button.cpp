@@ -2,6 +2,8 @@
 
 #include <QIcon>
 
+#include "shell/svg_picture.h"
+
 namespace shell {
 
 PictureButton::PictureButton(const QString& name, const QString& hint, const QString& resource,
@@ -15,8 +17,8 @@ PictureButton::PictureButton(const QString& name, const QString& hint, const QSt
   setAttribute(Qt::WA_Hover);
   setCursor(Qt::ArrowCursor);
   QIcon icon;
-  icon.addFile(resource, size, QIcon::Normal, QIcon::Off);
-  icon.addFile(hotResource.isEmpty() ? resource : hotResource, size, QIcon::Active, QIcon::Off);
+  icon.addFile(PictureResource(resource), size, QIcon::Normal, QIcon::Off);
+  icon.addFile(PictureResource(hotResource.isEmpty() ? resource : hotResource), size, QIcon::Active, QIcon::Off);
   setIcon(icon);
   setIconSize(size);
   setFixedSize(size);

@@ -2,12 +2,7 @@
 
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
-#include <sys/statvfs.h>
-#include <unistd.h>
-
-#include <QFile>
-#endif
+#include "shell/platform.h"
 
 namespace shell {
 
@@ -22,20 +17,9 @@ SaveFailure DiagnoseSaveFailure(const QString& path, qint64 bytes) {
     return SaveFailure::FolderMissing;
   }
   if (!folder.isDir()) return SaveFailure::NotAFolder;
-#ifdef Q_OS_UNIX
-  const QByteArray native = QFile::encodeName(folder.absoluteFilePath());
-  struct statvfs disk {};
-  if (statvfs(native.constData(), &disk) == 0) {
-    if (disk.f_flag & ST_RDONLY) return SaveFailure::ReadOnlyFileSystem;
-    const auto room = static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
-    if (room < static_cast<unsigned long long>(bytes) + disk.f_frsize) return SaveFailure::DiskFull;
-  }
-  if (access(native.constData(), W_OK | X_OK) != 0) return SaveFailure::NoPermission;
-  if (file.exists() && access(QFile::encodeName(file.absoluteFilePath()).constData(), W_OK) != 0)
-    return SaveFailure::NoPermission;
-#else
-  if (!folder.isWritable() || (file.exists() && !file.isWritable())) return SaveFailure::NoPermission;
-#endif
+  // The disk and the permissions, as the system tells them.
+  if (const auto cause = platform::SaveFailureCause(folder.absoluteFilePath(), file.absoluteFilePath(), bytes))
+    return *cause;
   return SaveFailure::Other;
 }
 

@@ -1,12 +1,5 @@
 #include "shell/test_listing.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
-#include <unicode/ucol.h>
-
-#include <QCollator>
-#include <QLocale>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -14,11 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/platform.h"
 #include "shell/core_bridge.h"
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
+#include "shell/platform.h"
 
 namespace shell {
 
@@ -38,109 +29,9 @@ bool HasTestExtension(std::string_view name) {
 // and ending in ".test".
 bool IsTestName(std::string_view name) { return !name.empty() && name.front() != '.' && HasTestExtension(name); }
 
-// The path of the file `name` in the folder `where`, as the folder's
-// listing gives it (the folder / the name), with no more room than it needs.
-std::filesystem::path FilePath(const std::filesystem::path& where, std::string_view name) {
-  const std::string& folder = where.native();
-  const bool separator = !folder.empty() && folder.back() != '/';
-  std::string path;
-  path.reserve(folder.size() + (separator ? 1 : 0) + name.size());
-  path.append(folder);
-  if (separator) path.push_back('/');
-  path.append(name);
-  return std::filesystem::path(std::move(path));
-}
-
 // What the user sees of a file name's bytes: PathText of the name.
 QString ShownName(std::string_view name) {
   return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-// Whether the folder entry is a plain file. A symbolic link counts as the
-// file it leads to, and one that leads nowhere is not listed; where the
-// folder does not tell the kind, the file is asked.
-bool IsPlainFile(unsigned char kind, const ListedPath& path) {
-  if (kind == DT_REG) return true;
-  if (kind != DT_LNK && kind != DT_UNKNOWN) return false;
-  struct stat info {};
-  return ::stat(path.Path().c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-// The order of the list: Slovak alphabetical order with numbers by their
-// value. The collator is made once; making one loads the language's rules.
-const QCollator& SlovakCollator() {
-  static const QCollator collator = [] {
-    QCollator made{QLocale(QLocale::Slovak, QLocale::Slovakia)};
-    made.setNumericMode(true);
-    return made;
-  }();
-  return collator;
-}
-
-// The same collation as SlovakCollator, used through ICU itself to make
-// sort keys: QCollatorSortKey keeps each key in two allocations of its own
-// and hides its bytes, where a listing wants all keys in one block and a
-// cheap first look at each. The settings are the ones QCollator gives ICU
-// (tests/gui/test_listing_test.cpp checks the order against QCollator).
-class SortKeyMaker {
- public:
-  SortKeyMaker() {
-    UErrorCode status = U_ZERO_ERROR;
-    collator_ = ucol_open("sk_SK", &status);
-    if (U_FAILURE(status)) {
-      collator_ = nullptr;
-      return;
-    }
-    ucol_setAttribute(collator_, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
-    ucol_setAttribute(collator_, UCOL_STRENGTH, UCOL_DEFAULT_STRENGTH, &status);
-    ucol_setAttribute(collator_, UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
-    ucol_setAttribute(collator_, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
-    if (U_FAILURE(status)) {
-      ucol_close(collator_);
-      collator_ = nullptr;
-    }
-  }
-  ~SortKeyMaker() {
-    if (collator_ != nullptr) ucol_close(collator_);
-  }
-  SortKeyMaker(const SortKeyMaker&) = delete;
-  SortKeyMaker& operator=(const SortKeyMaker&) = delete;
-
-  bool Usable() const { return collator_ != nullptr; }
-
-  // Appends the sort key of `text` to `keys`, ending in a zero byte (the
-  // only zero byte of a key), and returns where it starts.
-  std::size_t Append(const QString& text, std::string& keys) const {
-    const auto* utf16 = reinterpret_cast<const UChar*>(text.utf16());
-    const auto length = static_cast<int32_t>(text.size());
-    const std::size_t at = keys.size();
-    // Most keys take under three bytes a character; a longer one is made again.
-    std::size_t room = 3 * static_cast<std::size_t>(length) + 16;
-    for (;;) {
-      keys.resize(at + room);
-      const int32_t needed = ucol_getSortKey(collator_, utf16, length,
-                                             reinterpret_cast<uint8_t*>(keys.data() + at),
-                                             static_cast<int32_t>(room));
-      if (needed <= 0) {  // not expected of ICU; an empty key sorts first
-        keys.resize(at);
-        keys.push_back('\0');
-        return at;
-      }
-      if (static_cast<std::size_t>(needed) <= room) {
-        keys.resize(at + static_cast<std::size_t>(needed));
-        return at;
-      }
-      room = static_cast<std::size_t>(needed);
-    }
-  }
-
- private:
-  UCollator* collator_ = nullptr;
-};
-
-const SortKeyMaker& SlovakSortKeys() {
-  static const SortKeyMaker maker;
-  return maker;
 }
 
 // The first eight bytes of a sort key as one number that orders as the
@@ -164,47 +55,29 @@ bool TieBefore(const TestFile& a, const TestFile& b) {
 }
 
 bool ListedBefore(const TestFile& a, const TestFile& b) {
-  const int order = SlovakCollator().compare(a.name, b.name);
+  const int order = platform::CompareSlovak(a.name, b.name);
   if (order != 0) return order < 0;
   return TieBefore(a, b);
-}
-
-// Gives the heap that the listing's temporaries held back to the system. A
-// folder of many files leaves megabytes of freed sort keys behind, which
-// the allocator would otherwise keep for the life of the program.
-void ReleaseFreedMemory() {
-#if defined(__GLIBC__)
-  ::malloc_trim(0);
-#endif
 }
 
 }  // namespace
 
 std::filesystem::path ListedPath::Path() const {
-  return folder_ != nullptr ? FilePath(*folder_, name_) : std::filesystem::path(name_);
+  return folder_ != nullptr ? core::platform::JoinName(*folder_, name_) : core::platform::JoinName({}, name_);
 }
 
 QList<TestFile> ListTestFiles(const QString& folder) {
   if (folder.isEmpty()) return {};
   const auto where = std::make_shared<const std::filesystem::path>(ToPath(folder));
-  DIR* entries = ::opendir(where->c_str());
-  if (entries == nullptr) return {};
   std::vector<TestFile> found;
-  // A read that fails part way ends the listing with what was found.
-  while (const dirent* entry = ::readdir(entries)) {
-    const std::string_view bytes = entry->d_name;
-    if (!IsTestName(bytes)) continue;
-    ListedPath path(where, std::string(bytes));
-    if (!IsPlainFile(entry->d_type, path)) continue;
-    found.push_back({ShownName(bytes), std::move(path)});
-  }
-  ::closedir(entries);
+  platform::ListPlainFiles(*where, IsTestName, [&](std::string_view bytes) {
+    found.push_back({ShownName(bytes), ListedPath(where, std::string(bytes))});
+  });
 
   // Sorted by the collator's sort keys: each name is weighed once, and two
   // keys compare as bytes, in the very order the collator compares the names.
   QList<TestFile> files;
   files.reserve(static_cast<qsizetype>(found.size()));
-  const SortKeyMaker& keyMaker = SlovakSortKeys();
   // Without ICU's collator (or with keys beyond what an entry can point to)
   // the names are compared one pair at a time, in the same order.
   const auto sortOneByOne = [&] {
@@ -212,7 +85,7 @@ QList<TestFile> ListTestFiles(const QString& folder) {
     for (TestFile& file : found) files.append(std::move(file));
     return files;
   };
-  if (found.size() < 2 || !keyMaker.Usable()) return sortOneByOne();
+  if (found.size() < 2 || !platform::SlovakSortKeysUsable()) return sortOneByOne();
   {
     // All keys in one block. Each entry carries its key's first eight bytes,
     // which settle most comparisons without reaching into the block, and
@@ -229,7 +102,7 @@ QList<TestFile> ListTestFiles(const QString& folder) {
     std::vector<Keyed> keyed;
     keyed.reserve(found.size());
     for (std::uint32_t at = 0; at < found.size(); ++at) {
-      const std::size_t key = keyMaker.Append(found[at].name, keys);
+      const std::size_t key = platform::AppendSlovakSortKey(found[at].name, keys);
       if (key > UINT32_MAX) return sortOneByOne();
       keyed.push_back({0, static_cast<std::uint32_t>(key), at});
     }
@@ -246,7 +119,8 @@ QList<TestFile> ListTestFiles(const QString& folder) {
     for (const Keyed& entry : keyed) files.append(std::move(found[entry.at]));
   }
   found = {};
-  ReleaseFreedMemory();
+  // A folder of many files leaves megabytes of freed sort keys behind.
+  platform::ReleaseFreedMemory();
   return files;
 }
 
@@ -266,8 +140,8 @@ struct PlannedChange {
 PlannedChange PlanUpdate(const QList<TestFile>& files, const QString& folder, const QString& name) {
   // A name with a folder in it is no file of this folder.
   const std::filesystem::path own = ToPath(name);
-  const std::string_view bytes = own.native();
-  if (folder.isEmpty() || bytes.find('/') != std::string_view::npos) return {};
+  if (folder.isEmpty() || own.filename() != own) return {};
+  const std::string bytes = core::platform::NameBytes(own);
   // The new entry shares the folder of the others.
   std::shared_ptr<const std::filesystem::path> where;
   if (!files.isEmpty() && files.front().path.Folder() != nullptr && *files.front().path.Folder() == ToPath(folder))
@@ -279,15 +153,14 @@ PlannedChange PlanUpdate(const QList<TestFile>& files, const QString& folder, co
   // The entries that show this name stand together; the file is one of them
   // if the list holds it (found by its bytes: two files may show alike).
   const auto first = std::lower_bound(files.cbegin(), files.cend(), file, [](const TestFile& a, const TestFile& b) {
-    const int order = SlovakCollator().compare(a.name, b.name);
+    const int order = platform::CompareSlovak(a.name, b.name);
     return order != 0 ? order < 0 : a.name < b.name;
   });
   auto held = first;
   while (held != files.cend() && held->name == file.name && held->path.FileName() != file.path.FileName()) ++held;
   if (held != files.cend() && held->name != file.name) held = files.cend();
 
-  struct stat info {};
-  const bool listed = IsTestName(bytes) && ::stat(file.path.Path().c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  const bool listed = IsTestName(bytes) && core::platform::IsPlainFile(file.path.Path());
   if (held != files.cend()) {
     const qsizetype at = held - files.cbegin();
     return {{listed ? ListChange::Kind::Kept : ListChange::Kind::Removed, at}, {}};

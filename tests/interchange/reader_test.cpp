@@ -3,9 +3,12 @@
 // is taken, and the line and reason of everything that is not.
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <QElapsedTimer>
+#include <QHash>
+#include <string>
+
+#include "core/platform.h"
 
 #include "interchange/aiken.h"
 #include "interchange/bank_file.h"
@@ -137,19 +140,36 @@ TEST(Readers, MoodleXmlExport) {
             }));
 }
 
-// The bytes of UTF-8 text in another encoding, through the C library.
-QByteArray Encode(const QByteArray& utf8, const char* encoding) {
-  iconv_t cd = iconv_open(encoding, "UTF-8");
-  EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1)) << encoding;
-  QByteArray in = utf8;
-  QByteArray out(in.size() * 4 + 4, '\0');
-  char* src = in.data();
-  char* dst = out.data();
-  std::size_t src_left = static_cast<std::size_t>(in.size());
-  std::size_t dst_left = static_cast<std::size_t>(out.size());
-  EXPECT_NE(iconv(cd, &src, &src_left, &dst, &dst_left), static_cast<std::size_t>(-1)) << encoding;
-  iconv_close(cd);
-  out.truncate(out.size() - static_cast<qsizetype>(dst_left));
+// UTF-8 text as UTF-16 little-endian bytes.
+QByteArray EncodeUtf16Le(const QByteArray& utf8) {
+  QByteArray out;
+  for (const QChar c : QString::fromUtf8(utf8)) {
+    out.append(static_cast<char>(c.unicode() & 0xFF));
+    out.append(static_cast<char>(c.unicode() >> 8));
+  }
+  return out;
+}
+
+// UTF-8 text in the 8-bit code page the programs read a file without a mark
+// in (Windows-1250 on Linux; on Windows the system's ANSI code page, which
+// is Windows-1250 for the tests under Wine): each character is given the
+// byte that the core reads as it. The core's own tests check that reading
+// against Windows-1250 itself.
+QByteArray EncodeAnsi(const QByteArray& utf8) {
+  QHash<char16_t, char> bytes;
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    const QString read = QString::fromStdString(core::platform::AnsiToUtf8(std::string(1, static_cast<char>(byte))));
+    if (read.size() == 1 && read[0] != QChar::ReplacementCharacter) bytes.insert(read[0].unicode(), static_cast<char>(byte));
+  }
+  QByteArray out;
+  for (const QChar c : QString::fromUtf8(utf8)) {
+    if (c.unicode() < 0x80) {
+      out.append(static_cast<char>(c.unicode()));
+      continue;
+    }
+    EXPECT_TRUE(bytes.contains(c.unicode())) << "no byte for U+" << std::hex << static_cast<unsigned>(c.unicode());
+    out.append(bytes.value(c.unicode(), '?'));
+  }
   return out;
 }
 
@@ -161,8 +181,8 @@ TEST(Readers, EncodingsGiveTheSameQuestions) {
     ASSERT_FALSE(plain.bank.questions.empty()) << name;
     const std::pair<const char*, QByteArray> variants[] = {
         {"UTF-8 with a byte-order mark", QByteArray("\xEF\xBB\xBF") + utf8},
-        {"Windows-1250", Encode(utf8, "WINDOWS-1250")},
-        {"UTF-16LE with a byte-order mark", QByteArray("\xFF\xFE") + Encode(utf8, "UTF-16LE")},
+        {"Windows-1250", EncodeAnsi(utf8)},
+        {"UTF-16LE with a byte-order mark", QByteArray("\xFF\xFE") + EncodeUtf16Le(utf8)},
         {"CR LF line ends", QByteArray(utf8).replace("\n", "\r\n")},
     };
     for (const auto& [encoding, bytes] : variants) {
