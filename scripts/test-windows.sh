@@ -48,13 +48,8 @@ cleanup() {
   [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-if [[ -z "${DISPLAY:-}" ]]; then
-  for n in $(seq 90 130); do [[ -e "/tmp/.X$n-lock" ]] || break; done
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-fi
+source "$ROOT/packaging/windows/xvfb.sh"
+start_xvfb_unless_displayed
 
 WINEPREFIX="$(sed -n 's/^ZENTAVO_WINEPREFIX:PATH=//p' "$BUILD/CMakeCache.txt")"
 export WINEPREFIX

@@ -83,43 +83,41 @@ QWidget* NextInTabOrder(QWidget* window, QWidget* from, bool forward) {
 
 }  // namespace
 
-bool KeyField::Tab(QWidget* window, bool forward) {
-  QWidget* from = QApplication::focusWidget();
-  if (from == nullptr || from->window() != window) return false;
+QWidget* KeyField::NextPastBoxes(QWidget* window, QWidget* from, bool forward, bool* passedABox) const {
   QWidget* next = NextInTabOrder(window, from, forward);
-  // Tab passes over a read-only box to the control after it.
   QSet<QWidget*> passed;
   while (next != nullptr && focusHandOffs_.contains(next) && !passed.contains(next)) {
     passed.insert(next);
     next = NextInTabOrder(window, next, forward);
   }
-  if (next != nullptr && focusHandOffs_.contains(next)) next = nullptr;  // nothing but boxes
-  if (next != nullptr) {
-    if (const auto handOff = tabHandOffs_.constFind(next); handOff != tabHandOffs_.constEnd()) {
-      (*handOff)();
-      return true;
-    }
-  }
-  if (passed.isEmpty()) return false;
-  if (next == nullptr) {
-    TakeFocus();
+  if (passedABox != nullptr) *passedABox = !passed.isEmpty();
+  if (next != nullptr && focusHandOffs_.contains(next)) return nullptr;  // nothing but boxes
+  return next;
+}
+
+bool KeyField::MoveFocusTo(QWidget* next, bool forward) {
+  if (const auto handOff = tabHandOffs_.constFind(next); handOff != tabHandOffs_.constEnd()) {
+    (*handOff)();
   } else {
     next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   }
   return true;
 }
 
+bool KeyField::Tab(QWidget* window, bool forward) {
+  QWidget* from = QApplication::focusWidget();
+  if (from == nullptr || from->window() != window) return false;
+  bool passedABox = false;
+  QWidget* next = NextPastBoxes(window, from, forward, &passedABox);
+  if (next != nullptr && (passedABox || tabHandOffs_.contains(next))) return MoveFocusTo(next, forward);
+  if (!passedABox) return false;  // Qt's own Tab goes where this would
+  TakeFocus();  // nothing but boxes
+  return true;
+}
+
 bool KeyField::PassOver(QWidget* box, bool forward) {
-  QWidget* next = box;
-  for (;;) {
-    next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
-    if (next == nullptr || next == box) return false;
-    if (next->window() != box->window() || focusHandOffs_.contains(next)) continue;
-    if (!next->isVisible() || !next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus)) continue;
-    if (next->focusProxy() != nullptr) continue;
-    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
-  }
+  QWidget* next = NextPastBoxes(box->window(), box, forward, nullptr);
+  return next != nullptr && MoveFocusTo(next, forward);
 }
 
 void KeyField::TakeFocus() { field_->setFocus(Qt::OtherFocusReason); }

@@ -63,6 +63,13 @@ class KeyField : public QObject {
   // Gives the focus to the control after (or before) the hand-off `box`
   // in the Tab order; false when there is none.
   bool PassOver(QWidget* box, bool forward);
+  // The control Tab (or Shift+Tab) reaches from `from` once it has passed
+  // over the read-only boxes on the way (`passedABox` tells whether there
+  // were any); null when there are only boxes.
+  QWidget* NextPastBoxes(QWidget* window, QWidget* from, bool forward, bool* passedABox) const;
+  // Gives the focus to `next`, or runs its hand-off when it is a stop that
+  // hands the focus on; true.
+  bool MoveFocusTo(QWidget* next, bool forward);
   // Tells a screen reader the focus once more, after the box that passed
   // it on (Qt tells the box last).
   void TellFocusAgain();

@@ -66,13 +66,8 @@ export ZENTAVO_WINEPATH=""
 # The windows platform plugin, the one the folder carries, on our display.
 export WINEQT_QPA_PLATFORM=windows
 # (scripts/test-windows.sh gives its display; alone, the test makes one.)
-if [[ -z "${DISPLAY:-}" ]]; then
-  for n in $(seq 90 130); do [[ -e "/tmp/.X$n-lock" ]] || break; done
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+start_xvfb_unless_displayed
 
 run() { "$wine_run" "$@"; }
 zentavo_win="$app/Zentavo.exe"
