@@ -7,7 +7,7 @@
 
 #include "editor/form_main.h"
 #include "editor/question_bank.h"
-#include "editor/questions_page.h"
+#include "editor/question_page.h"
 
 namespace editor {
 
@@ -48,7 +48,7 @@ void TFormMain::mmImportQuestionsClick() {
   }
   if (result.added > 0) {
     {
-      const Showing showing(*this);
+      const Showing showing(fill_);
       questions_->SetQuestionsCount(session_.Test().questionsCount);
       questions_->ShowFirstQuestion();
     }

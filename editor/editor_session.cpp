@@ -9,7 +9,7 @@
 #include "core/grade_scale.h"
 #include "core/question_record.h"
 #include "core/text_utils.h"
-#include "editor/info_page.h"
+#include "editor/field_rules.h"
 #include "editor/saving.h"
 #include "shell/clock.h"
 #include "shell/save_failure.h"
@@ -223,6 +223,17 @@ void EditorSession::StoreQuestion(int number, std::string record) {
     test_.records[static_cast<std::size_t>(number - 1)] = std::move(record);
   } else {
     test_.records.push_back(std::move(record));
+  }
+}
+
+void EditorSession::RelabelAnswers(const std::array<std::string, 4>& labels) {
+  const auto counted = std::min(test_.records.size(), static_cast<std::size_t>(std::max(test_.questionsCount, 0)));
+  for (std::size_t index = 0; index < counted; ++index) {
+    std::string& record = test_.records[index];
+    core::QuestionRecord question = core::ParseQuestionRecord(record);
+    for (std::size_t i = 0; i < 4; ++i) question.answers[i].label = labels[i];
+    record = core::BuildQuestionRecord(static_cast<int>(index) + 1, question.text, question.answers,
+                                       question.FirstCorrect());
   }
 }
 

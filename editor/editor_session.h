@@ -2,6 +2,7 @@
 
 #include <QSaveFile>
 #include <QString>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -122,6 +123,12 @@ class EditorSession {
   // Writes the record of question `number` (1 based); a number past the
   // records appends it.
   void StoreQuestion(int number, std::string record);
+  // Gives the answers of every counted question the labels `labels` (the
+  // captions of the four choice buttons, "&A" … or empty). A record is
+  // written back as the question page would store it: numbered by its place,
+  // with its first correct answer. The choice of a style that asks for this
+  // is the edit; this alone is none.
+  void RelabelAnswers(const std::array<std::string, 4>& labels);
   // The grade rows as the grid holds them after it changed (no edit by
   // itself).
   void StoreGrades(std::vector<core::GradeScaleRow> grades);

@@ -28,5 +28,10 @@ QString BoxText(const QPlainTextEdit* box);
 // change reaches the box's change handler.
 void SetBoxText(QPlainTextEdit* box, const QString& text);
 
+// The characters a file name may not hold; each becomes "_".
+inline constexpr char kForbiddenFileChars[] = " /\\?%*:|\"<>.";
+
+// The file name on a new test.
+inline constexpr char kNewTestFileName[] = "NewTest";
 
 }  // namespace editor

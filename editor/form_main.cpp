@@ -11,7 +11,7 @@
 #include "editor/field_rules.h"
 #include "editor/grade_scale_page.h"
 #include "editor/info_page.h"
-#include "editor/questions_page.h"
+#include "editor/question_page.h"
 #include "editor/test_list.h"
 #include "shell/key_field.h"
 #include "shell/link_label.h"
@@ -113,7 +113,7 @@ void TFormMain::BuildLayout() {
 
 void TFormMain::BuildDeferred() {
   // Filling the new pages is no edit of the test.
-  const Showing showing(*this);
+  const Showing showing(fill_);
   const QList<shell::PageSpec> pages = {
       {shell::kLicensePage, u"License"_s, u"Podmienky použitia"_s, {},
        {{u"lblToIntro"_s, u"Na úvod ►"_s, shell::Bind(this, &TFormMain::mmViewIntroClick)}}},
@@ -147,14 +147,15 @@ void TFormMain::BuildDeferred() {
   // guide has nine contents entries.
   BuildTextPages({shell::MakeFont(shell::kArial, 13), shell::Wrap::Words, shell::MakeFont(shell::kCourierNew, 15),
                   u":/texts/zentavo_guide.txt"_s, {u"\u00B7 "_s, 9}});
-  info_ = std::make_unique<InfoPage>(pnlTestInfo->Content(), static_cast<PageHost&>(*this), TestNameTitle());
-  questions_ = std::make_unique<QuestionsPage>(pnlQuestions->Content(), pnlInstructions->Content(),
-                                                static_cast<PageHost&>(*this), session_);
-  pnlQuestions->TitleLabel()->setBuddy(questions_->memQuestionText);
-  pnlInstructions->TitleLabel()->setBuddy(questions_->memInstructions);
-  grades_ = std::make_unique<GradeScalePage>(pnlEvaluation->Content(), static_cast<PageHost&>(*this),
-                                             [this] { return questions_->QuestionsCount(); });
-  pnlEvaluation->TitleLabel()->setBuddy(grades_->strgNorms);
+  info_ = shell::PlaceContent(pnlTestInfo, new InfoPage(TestNameTitle(), pnlTestInfo->Content()));
+  questions_ = shell::PlaceContent(pnlQuestions, new QuestionPage(session_, fill_, pnlQuestions->Content()));
+  instructions_ = shell::PlaceContent(pnlInstructions, new InstructionsPage(pnlInstructions->Content()));
+  grades_ = shell::PlaceContent(pnlEvaluation, new GradeScalePage([this] { return questions_->QuestionsCount(); },
+                                                                  pnlEvaluation->Content()));
+  questions_->LabelWith(pnlQuestions->TitleLabel());
+  instructions_->LabelWith(pnlInstructions->TitleLabel());
+  grades_->LabelWith(pnlEvaluation->TitleLabel());
+  ConnectPages();
   BindDeferredControls();
   pagesBuilt_ = true;
   UpdateLinks();
@@ -213,16 +214,25 @@ void TFormMain::BuildMenus() {
   popupShortcuts_ = new shell::PopupShortcuts(PopupMenu());
 }
 
+void TFormMain::ConnectPages() {
+  connect(info_, &InfoPage::edited, this, [this] { Edited(TestPart::Info); });
+  connect(instructions_, &InstructionsPage::edited, this, [this] { Edited(TestPart::Instructions); });
+  connect(questions_, &QuestionPage::edited, this, &TFormMain::Edited);
+  // Typing in the question area marks the test as the name field does,
+  // through the name field's own handler.
+  connect(questions_, &QuestionPage::questionTyped, info_, &InfoPage::NameChanged);
+  connect(questions_, &QuestionPage::stored, this, [this] { EnablePM(nullptr); });
+  connect(questions_, &QuestionPage::spoken, this, &TFormMain::Announce);
+  connect(grades_, &GradeScalePage::edited, this, [this] { Edited(TestPart::Grades); });
+  connect(grades_, &GradeScalePage::gridChanged, this, [this] { session_.StoreGrades(grades_->Rows()); });
+}
+
 void TFormMain::BindDeferredControls() {
   shell::KeyField& keys = Keys();
-  for (QWidget* field : info_->EditableFields()) {
-    keys.BindKeyUp(field);
-    popupShortcuts_->AddCarrier(field);
-  }
-  for (QWidget* control : questions_->KeyControls() + grades_->KeyControls()) keys.BindKeyUp(control);
-  popupShortcuts_->AddCarrier(questions_->memQuestionText);
-  for (QWidget* field : questions_->ReadOnlyFields()) keys.BindFocusHandOff(field);
-  keys.BindFocusHandOff(grades_->ReadOnlyField());
+  info_->BindKeys(keys, *popupShortcuts_);
+  instructions_->BindKeys(keys);
+  questions_->BindKeys(keys, *popupShortcuts_);
+  grades_->BindKeys(keys);
 }
 
 // --- Showing the window and closing it -----------------------------------
@@ -266,7 +276,7 @@ void TFormMain::UpdateLinks() {
 // --- Edits ----------------------------------------------------------------------
 
 void TFormMain::Edited(TestPart part) {
-  if (showing_ == 0) {
+  if (!fill_.Active()) {
     switch (part) {
       case TestPart::Info:
         session_.EditInfo(info_->Values());
@@ -281,25 +291,14 @@ void TFormMain::Edited(TestPart part) {
         session_.EditGrades(grades_->Rows());
         break;
       case TestPart::Instructions:
-        session_.EditInstructions(InstructionLines());
+        session_.EditInstructions(instructions_->Lines());
         break;
     }
   }
   EnablePM(nullptr);
 }
 
-void TFormMain::Refresh() { EnablePM(nullptr); }
-
-void TFormMain::GradeGridChanged() {
-  if (grades_ != nullptr) session_.StoreGrades(grades_->Rows());
-}
-
-core::LineList TFormMain::InstructionLines() const {
-  // The logical lines of the box, not the lines it shows wrapped.
-  return core::SplitLines(BoxText(questions_->memInstructions).toStdString());
-}
-
-void TFormMain::StoreShown() { session_.StoreShown(info_->Values(), grades_->Rows(), InstructionLines()); }
+void TFormMain::StoreShown() { session_.StoreShown(info_->Values(), grades_->Rows(), instructions_->Lines()); }
 
 void TFormMain::StorePending() {
   SaveQuestion();
@@ -317,7 +316,7 @@ void TFormMain::mmViewGuideClick() {
 }
 
 void TFormMain::mmViewTestInfoClick() {
-  if (ShowPage(shell::kTestInfoPage, pmViewTestInfo, true)) info_->edtTestName->setFocus(Qt::OtherFocusReason);
+  if (ShowPage(shell::kTestInfoPage, pmViewTestInfo, true)) info_->FocusFirst();
 }
 
 void TFormMain::mmViewInstructionsClick() { ShowPage(shell::kInstructionsPage, pmViewInstructions, true); }
@@ -325,7 +324,7 @@ void TFormMain::mmViewInstructionsClick() { ShowPage(shell::kInstructionsPage, p
 void TFormMain::mmViewQuestionsClick() {
   if (!ShowPage(shell::kQuestionsPage, pmViewQuestions, true)) return;
   pnlQuestions->PutTitleStripOnTop();
-  questions_->memQuestionText->setFocus(Qt::OtherFocusReason);
+  questions_->FocusFirst();
 }
 
 void TFormMain::mmViewEvaluationClick() {
@@ -334,7 +333,7 @@ void TFormMain::mmViewEvaluationClick() {
   SaveQuestion();
   if (!ShowPage(shell::kEvaluationPage, pmViewResults, true)) return;
   pnlEvaluation->PutTitleStripOnTop();
-  if (grades_->strgNorms->isEnabled()) grades_->cbGrades->setFocus(Qt::OtherFocusReason);
+  grades_->FocusFirst();
 }
 
 // --- The test ----------------------------------------------------------------
@@ -342,23 +341,22 @@ void TFormMain::mmViewEvaluationClick() {
 void TFormMain::mmFileNewClick() {
   Complete();
   if (!session_.MayReplace([this] { return SavedChanges(); })) return;
-  session_.New(grades_->cbGrades->currentIndex());
+  session_.New(grades_->Preset());
   {
     // A fresh test has no changes.
-    const Showing showing(*this);
+    const Showing showing(fill_);
     LockTest(false);
     info_->ShowTitle();
     info_->SetNewTestValues();
     questions_->StartNewTest();
-    grades_->cbGradesChange();
+    instructions_->Restart(session_.Test().instructions);
+    grades_->ApplyPreset();
     StoreShown();
     EnablePM(pmViewTestInfo);
   }
   ShowPanel(pnlTestInfo);
-  info_->edtTestName->setFocus(Qt::OtherFocusReason);
+  info_->FocusFirst();
 }
-
-void TFormMain::edtTestNameChange() { info_->edtTestNameChange(); }
 
 void TFormMain::ShowTestList() { testList_->ShowTestList(); }
 
@@ -366,7 +364,7 @@ void TFormMain::SaveQuestion() { questions_->SaveQuestion(); }
 
 // --- Keys --------------------------------------------------------------------
 
-QString TFormMain::OpenTestName() const { return info_ != nullptr ? info_->edtTestFile->text() : QString(); }
+QString TFormMain::OpenTestName() const { return info_ != nullptr ? info_->FileName() : QString(); }
 
 // The question keys: from the key field on the question page, and with Alt
 // from the editing controls there.

@@ -4,11 +4,10 @@
 
 #include <QString>
 #include <functional>
-#include <memory>
 
 #include "core/test_document.h"
 #include "editor/editor_session.h"
-#include "editor/page_host.h"
+#include "editor/showing.h"
 #include "shell/program_window.h"
 
 class QAction;
@@ -24,7 +23,8 @@ namespace editor {
 
 class GradeScalePage;
 class InfoPage;
-class QuestionsPage;
+class InstructionsPage;
+class QuestionPage;
 class TestList;
 
 // The editor's one window, FormMain: the shell (title strip, test list,
@@ -37,7 +37,7 @@ class TestList;
 // Only the intro page is built with the window; the six others are built
 // just after its first frame (BuildDeferred), or at once by any command that
 // needs one of them sooner, which calls Complete() first.
-class TFormMain : public shell::ProgramWindow, private PageHost {
+class TFormMain : public shell::ProgramWindow {
   Q_OBJECT
 
  public:
@@ -84,6 +84,9 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   void mmPrintTestClick();
   void mmPrintKeyClick();
 
+  // The test in the editor, for what shows or checks its state.
+  const EditorSession& Session() const { return session_; }
+
  protected:
   void FormShow() override;
   void BuildDeferred() override;
@@ -100,16 +103,11 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   void BindDeferredControls();
   bool pagesBuilt_ = false;  // the pages BuildDeferred makes
 
-  // What the pages report (PageHost).
-  void Edited(TestPart part) override;
-  void Refresh() override;
-  void GradeGridChanged() override;
-  void edtTestNameChange() override;
-  bool IsReadOnly() const override { return session_.IsLocked(); }
-  void Announce(const QString& text) override { ProgramWindow::Announce(text); }
-  void BeginShowing() override { ++showing_; }
-  void EndShowing() override { --showing_; }
-  int showing_ = 0;  // fills of the pages under way
+  // What the pages report: an edit of `part` goes to the session, unless
+  // the pages are being filled; the commands follow either way.
+  void Edited(TestPart part);
+  void ConnectPages();
+  PageFill fill_;  // fills of the pages under way
 
   // Locks the pages of the test against editing, or releases them all.
   void LockTest(bool locked);
@@ -122,8 +120,6 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   // rules left them handed back to it.
   void ShowTest();
   void StoreShown();
-  // The logical lines of the instruction box.
-  core::LineList InstructionLines() const;
   // Shows the kind of page last shown by a page command.
   void ReturnToCurrentPage();
 
@@ -147,9 +143,11 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   shell::PictureButton* sbNewTest = nullptr;
   shell::PictureButton* sbSaveTest = nullptr;
   shell::LinkLabel* lblFinishTest = nullptr;
-  std::unique_ptr<InfoPage> info_;
-  std::unique_ptr<QuestionsPage> questions_;
-  std::unique_ptr<GradeScalePage> grades_;
+  // The pages of the test, each owned by its frame.
+  InfoPage* info_ = nullptr;
+  InstructionsPage* instructions_ = nullptr;
+  QuestionPage* questions_ = nullptr;
+  GradeScalePage* grades_ = nullptr;
   TestList* testList_ = nullptr;
 
   // Pop-up menu items that the enabling rules touch.

@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "core/grade_scale.h"
-#include "editor/page_host.h"
 #include "editor/up_down.h"
+#include "shell/key_field.h"
 
 namespace editor {
 
@@ -29,69 +29,78 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& caption, QWid
   return label;
 }
 
+QLineEdit* GradesCountField(QWidget* parent) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(QStringLiteral("edtGradesCount"));
+  field->setAccessibleName(QStringLiteral("Počet stupňov hodnotenia"));
+  field->setReadOnly(true);
+  field->setAlignment(Qt::AlignRight);
+  field->setFixedSize(36, 22);
+  return field;
+}
+
+QComboBox* PresetList(QWidget* parent) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(QStringLiteral("cbGrades"));
+  list->setAccessibleName(QStringLiteral("Stupnica hodnotenia"));
+  list->addItems({QStringLiteral("základná"), QStringLiteral("s doporučením"), QStringLiteral("rozšírená"),
+                  QStringLiteral("obrátená")});
+  list->setCurrentIndex(static_cast<int>(core::GradePreset::Basic));
+  return list;
+}
+
+QTableWidget* Grid(QWidget* parent) {
+  auto* grid = new QTableWidget(GradeScalePage::kStartGrades, 3, parent);
+  grid->setObjectName(QStringLiteral("strgNorms"));
+  grid->setAccessibleName(QStringLiteral("Tabuľka stupňov hodnotenia"));
+  grid->setHorizontalHeaderLabels(
+      {QStringLiteral("Stupeň"), QStringLiteral("Skóre"), QStringLiteral("Interpretácia/doporučenie")});
+  grid->verticalHeader()->hide();
+  grid->horizontalHeader()->setSectionsClickable(false);
+  grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  grid->horizontalHeader()->setStretchLastSection(false);
+  for (int column = 0; column < 3; ++column) grid->setColumnWidth(column, kColumnWidths[column]);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                        QAbstractItemView::AnyKeyPressed);
+  grid->setTabKeyNavigation(false);
+  return grid;
+}
+
 }  // namespace
 
-GradeScalePage::GradeScalePage(QWidget* content, PageHost& host,
-                               std::function<int()> questionsCount)
-    : host_(host), questionsCount_(std::move(questionsCount)) {
-  edtGradesCount = new QLineEdit(content);
-  edtGradesCount->setObjectName(QStringLiteral("edtGradesCount"));
-  edtGradesCount->setAccessibleName(QStringLiteral("Počet stupňov hodnotenia"));
-  edtGradesCount->setReadOnly(true);
-  edtGradesCount->setAlignment(Qt::AlignRight);
-  edtGradesCount->setFixedSize(36, 22);
-  udGradesCount = new UpDown(QStringLiteral("udGradesCount"), edtGradesCount, core::kMinGrades,
-                             core::kMaxGrades, kStartGrades, content);
-
-  cbGrades = new QComboBox(content);
-  cbGrades->setObjectName(QStringLiteral("cbGrades"));
-  cbGrades->setAccessibleName(QStringLiteral("Stupnica hodnotenia"));
-  cbGrades->addItems({QStringLiteral("základná"), QStringLiteral("s doporučením"),
-                      QStringLiteral("rozšírená"), QStringLiteral("obrátená")});
-  cbGrades->setCurrentIndex(static_cast<int>(core::GradePreset::Basic));
-
-  strgNorms = new QTableWidget(kStartGrades, 3, content);
-  strgNorms->setObjectName(QStringLiteral("strgNorms"));
-  strgNorms->setAccessibleName(QStringLiteral("Tabuľka stupňov hodnotenia"));
-  strgNorms->setHorizontalHeaderLabels(
-      {QStringLiteral("Stupeň"), QStringLiteral("Skóre"), QStringLiteral("Interpretácia/doporučenie")});
-  strgNorms->verticalHeader()->hide();
-  strgNorms->horizontalHeader()->setSectionsClickable(false);
-  strgNorms->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  strgNorms->horizontalHeader()->setStretchLastSection(false);
-  for (int column = 0; column < 3; ++column) strgNorms->setColumnWidth(column, kColumnWidths[column]);
-  strgNorms->setSelectionMode(QAbstractItemView::SingleSelection);
-  strgNorms->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::AnyKeyPressed);
-  strgNorms->setTabKeyNavigation(false);
-
+GradeScalePage::GradeScalePage(std::function<int()> questionsCount, QWidget* parent)
+    : QWidget(parent),
+      questionsCount_(std::move(questionsCount)),
+      edtGradesCount(GradesCountField(this)),
+      udGradesCount(new UpDown(QStringLiteral("udGradesCount"), edtGradesCount, core::kMinGrades, core::kMaxGrades,
+                               kStartGrades, this)),
+      cbGrades(PresetList(this)),
+      strgNorms(Grid(this)) {
   auto* strip = new QHBoxLayout();
   strip->setSpacing(4);
-  strip->addWidget(Label(content, QStringLiteral("lblGradesCount"),
+  strip->addWidget(Label(this, QStringLiteral("lblGradesCount"),
                          QStringLiteral("Počet stupňov hodnotenia"), edtGradesCount));
   strip->addWidget(edtGradesCount);
   strip->addWidget(udGradesCount);
   strip->addSpacing(24);
-  strip->addWidget(Label(content, QStringLiteral("lblGrades"), QStringLiteral("Stupnica hodnotenia"),
+  strip->addWidget(Label(this, QStringLiteral("lblGrades"), QStringLiteral("Stupnica hodnotenia"),
                          cbGrades));
   strip->addWidget(cbGrades);
   strip->addStretch(1);
-  auto* layout = new QVBoxLayout(content);
+  auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 6, 8, 6);
   layout->setSpacing(6);
   layout->addLayout(strip);
   layout->addWidget(strgNorms, 1);
 
-  QObject::connect(edtGradesCount, &QLineEdit::textChanged, content,
-                   [this] { edtGradesCountChange(); });
+  connect(edtGradesCount, &QLineEdit::textChanged, this, &GradeScalePage::GradesCountChanged);
   // Choosing the same preset again computes it again.
-  QObject::connect(cbGrades, &QComboBox::activated, content,
-                   [this] { cbGradesChange(); });
+  connect(cbGrades, &QComboBox::activated, this, &GradeScalePage::ApplyPreset);
   // The delegate commits an edit when the author ends it (Enter, another
   // cell or another control); the grid has taken the text by then.
-  QObject::connect(strgNorms->itemDelegate(), &QAbstractItemDelegate::commitData, content,
-                   [this] { strgNormsEditingDone(); });
-  QObject::connect(strgNorms, &QTableWidget::cellChanged, content, [this] { host_.GradeGridChanged(); });
+  connect(strgNorms->itemDelegate(), &QAbstractItemDelegate::commitData, this, &GradeScalePage::edited);
+  connect(strgNorms, &QTableWidget::cellChanged, this, &GradeScalePage::gridChanged);
 }
 
 int GradeScalePage::GradesCount() const { return udGradesCount->Position(); }
@@ -109,7 +118,9 @@ void GradeScalePage::SetCell(int row, Column column, const QString& text) {
   }
 }
 
-void GradeScalePage::cbGradesChange() {
+int GradeScalePage::Preset() const { return cbGrades->currentIndex(); }
+
+void GradeScalePage::ApplyPreset() {
   const std::vector<core::GradeScaleRow> preset =
       core::PresetScale(cbGrades->currentIndex(), questionsCount_());
   if (!preset.empty()) {
@@ -123,15 +134,13 @@ void GradeScalePage::cbGradesChange() {
       SetCell(row, kInterpretation, QString::fromStdString(grade.interpretation));
     }
   }
-  host_.Edited(TestPart::Grades);
+  emit edited();
 }
 
-void GradeScalePage::edtGradesCountChange() {
+void GradeScalePage::GradesCountChanged() {
   strgNorms->setRowCount(GradesCount());
-  host_.GradeGridChanged();
+  emit gridChanged();
 }
-
-void GradeScalePage::strgNormsEditingDone() { host_.Edited(TestPart::Grades); }
 
 std::vector<core::GradeScaleRow> GradeScalePage::Rows() const {
   std::vector<core::GradeScaleRow> rows;
@@ -179,8 +188,16 @@ void GradeScalePage::SetLocked(bool locked) {
   strgNorms->setEnabled(!locked);
 }
 
-QList<QWidget*> GradeScalePage::KeyControls() const { return {cbGrades, strgNorms}; }
+void GradeScalePage::BindKeys(shell::KeyField& keys) const {
+  keys.BindKeyUp(cbGrades);
+  keys.BindKeyUp(strgNorms);
+  keys.BindFocusHandOff(edtGradesCount);
+}
 
-QWidget* GradeScalePage::ReadOnlyField() const { return edtGradesCount; }
+void GradeScalePage::FocusFirst() {
+  if (strgNorms->isEnabled()) cbGrades->setFocus(Qt::OtherFocusReason);
+}
+
+void GradeScalePage::LabelWith(QLabel* title) const { title->setBuddy(strgNorms); }
 
 }  // namespace editor

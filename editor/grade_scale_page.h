@@ -1,54 +1,55 @@
 #pragma once
 
-#include <QList>
-#include <QString>
+#include <QWidget>
 #include <functional>
-
 #include <vector>
 
+#include "core/grade_scale.h"
 #include "core/line_list.h"
-#include "core/test_document.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QTableWidget;
-class QWidget;
+
+namespace shell {
+class KeyField;
+}
 
 namespace editor {
 
-class PageHost;
 class UpDown;
 
 // The page "Hodnotenie": the grade scale as a grid of grade label, score
 // bound and interpretation, one row per grade under the column titles. The
 // author picks a preset computed from the number of questions or edits the
 // cells; the number of grades (4 to 100) always equals the number of rows.
-class GradeScalePage {
+class GradeScalePage : public QWidget {
+  Q_OBJECT
+
  public:
   static constexpr int kStartGrades = 9;
-  enum Column { kGrade = 0, kBound = 1, kInterpretation = 2 };
 
   // `questionsCount` tells the current number of questions, which the
   // presets are computed from.
-  GradeScalePage(QWidget* content, PageHost& host, std::function<int()> questionsCount);
+  GradeScalePage(std::function<int()> questionsCount, QWidget* parent);
 
-  QLineEdit* edtGradesCount;
-  UpDown* udGradesCount;
-  QComboBox* cbGrades;
-  QTableWidget* strgNorms;
+  // The preset and the grid give their released keys to the window's key
+  // field; the number of grades hands the focus on to it.
+  void BindKeys(shell::KeyField& keys) const;
+  // The preset takes the focus, unless the scale is locked.
+  void FocusFirst();
+  // The grid, which the page's title names for a screen reader.
+  void LabelWith(QLabel* title) const;
 
-  int GradesCount() const;
-  // The text of a cell of grade row `row` (1 to the number of grades).
-  QString Cell(int row, Column column) const;
+  // The preset chosen in the drop-down (a new test starts with it).
+  [[nodiscard]] int Preset() const;
   // The grade rows as the grid holds them.
-  std::vector<core::GradeScaleRow> Rows() const;
+  [[nodiscard]] std::vector<core::GradeScaleRow> Rows() const;
 
-  // Fills the grid with the preset chosen in cbGrades, computed for the
-  // current number of questions; an edit of the grade scale.
-  void cbGradesChange();
-  // The grid follows the number of grades; not an edit by itself.
-  void edtGradesCountChange();
-  void strgNormsEditingDone();
+  // Fills the grid with the chosen preset, computed for the current number
+  // of questions; an edit of the grade scale.
+  void ApplyPreset();
   // Fills the grid from the norm rows and interpretations of an opened
   // test, matched by position; no edit.
   void ShowTestNorms(const core::LineList& memNorms, const core::LineList& memInterpretations);
@@ -60,14 +61,26 @@ class GradeScalePage {
 
   void SetLocked(bool locked);
 
-  QList<QWidget*> KeyControls() const;
-  QWidget* ReadOnlyField() const;
+ signals:
+  // The author chose a preset or ended the edit of a cell.
+  void edited();
+  // The grid got or lost rows, or a cell took a text (also when the author
+  // left the cell for another one, which the grid does not report as an
+  // edit): the test follows the grid, and this alone is no edit.
+  void gridChanged();
 
  private:
+  enum Column { kGrade = 0, kBound = 1, kInterpretation = 2 };
+  int GradesCount() const;
+  QString Cell(int row, Column column) const;
   void SetCell(int row, Column column, const QString& text);
+  void GradesCountChanged();
 
-  PageHost& host_;
   std::function<int()> questionsCount_;
+  QLineEdit* const edtGradesCount;
+  UpDown* const udGradesCount;
+  QComboBox* const cbGrades;
+  QTableWidget* const strgNorms;
 };
 
 }  // namespace editor

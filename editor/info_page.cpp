@@ -1,7 +1,5 @@
 #include "editor/info_page.h"
 
-#include "shell/core_bridge.h"
-
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +9,9 @@
 
 #include "core/test_document.h"
 #include "editor/field_rules.h"
-#include "editor/page_host.h"
+#include "shell/core_bridge.h"
+#include "shell/key_field.h"
+#include "shell/popup_shortcuts.h"
 
 namespace editor {
 
@@ -25,96 +25,100 @@ constexpr QColor kFixedText{96, 96, 96};
 
 const QString kReadOnlyNote = QStringLiteral(" (nemožno editovať)");
 
-enum class Kind { Normal, Mandatory, Fixed };
-
-void Tint(QWidget* field, Kind kind) {
-  if (kind == Kind::Normal) return;
-  QPalette palette = field->palette();
-  const QColor colour = kind == Kind::Mandatory ? kMandatory : kFixed;
-  palette.setColor(QPalette::Active, QPalette::Base, colour);
-  palette.setColor(QPalette::Inactive, QPalette::Base, colour);
-  palette.setColor(QPalette::Disabled, QPalette::Base, colour);
-  if (kind == Kind::Fixed) palette.setColor(QPalette::Disabled, QPalette::Text, kFixedText);
-  field->setPalette(palette);
-}
-
 // Only a real change reaches the field's change handler.
 void SetFieldText(QLineEdit* field, const QString& text) {
   if (field->text() != text) field->setText(text);
 }
 
+QPlainTextEdit* CommentBox(QWidget* parent) {
+  auto* box = new QPlainTextEdit(parent);
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  box->setTabChangesFocus(true);
+  return box;
+}
+
 }  // namespace
 
-InfoPage::InfoPage(QWidget* content, PageHost& host, QLabel* testNameTitle)
-    : host_(host), testNameTitle_(testNameTitle) {
-  auto* grid = new QGridLayout(content);
-  grid->setContentsMargins(8, 10, 16, 8);
-  grid->setHorizontalSpacing(10);
-  grid->setVerticalSpacing(6);
-  grid->setColumnStretch(1, 1);
+template <typename Field>
+Field* InfoPage::Row(Field* field, const QString& name, const QString& caption, Kind kind) {
+  field->setObjectName(name);
+  field->setAccessibleName(caption);
+  if (kind != Kind::Normal) {
+    QPalette palette = field->palette();
+    const QColor colour = kind == Kind::Mandatory ? kMandatory : kFixed;
+    palette.setColor(QPalette::Active, QPalette::Base, colour);
+    palette.setColor(QPalette::Inactive, QPalette::Base, colour);
+    palette.setColor(QPalette::Disabled, QPalette::Base, colour);
+    if (kind == Kind::Fixed) palette.setColor(QPalette::Disabled, QPalette::Text, kFixedText);
+    field->setPalette(palette);
+  }
+  if (kind == Kind::Fixed) field->setEnabled(false);
+  auto* label = new QLabel(caption, this);
+  label->setObjectName(QStringLiteral("lbl") + name.mid(3));
+  label->setBuddy(field);
+  grid_->addWidget(label, rows_, 0, Qt::AlignLeft | Qt::AlignTop);
+  grid_->addWidget(field, rows_, 1);
+  ++rows_;
+  return field;
+}
 
-  int row = 0;
-  auto addRow = [&](QWidget* field, const QString& name, const QString& caption, Kind kind) {
-    field->setObjectName(name);
-    field->setAccessibleName(caption);
-    Tint(field, kind);
-    if (kind == Kind::Fixed) field->setEnabled(false);
-    auto* label = new QLabel(caption, content);
-    label->setObjectName(QStringLiteral("lbl") + name.mid(3));
-    label->setBuddy(field);
-    grid->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(field, row, 1);
-    ++row;
-  };
-  auto line = [content]() { return new QLineEdit(content); };
+InfoPage::InfoPage(QLabel* testNameTitle, QWidget* parent)
+    : QWidget(parent),
+      testNameTitle_(testNameTitle),
+      grid_(new QGridLayout(this)),
+      edtTestName(Row(new QLineEdit(this), QStringLiteral("edtTestName"), QStringLiteral("Názov"), Kind::Mandatory)),
+      edtTestDescription(
+          Row(new QLineEdit(this), QStringLiteral("edtTestDescription"), QStringLiteral("Popis"), Kind::Normal)),
+      edtTestID(Row(new QLineEdit(this), QStringLiteral("edtTestID"), QStringLiteral("ID testu"), Kind::Fixed)),
+      edtTestType(Row(new QLineEdit(this), QStringLiteral("edtTestType"), QStringLiteral("Typ testu"), Kind::Fixed)),
+      edtTestFile(Row(new QLineEdit(this), QStringLiteral("edtTestFile"), QStringLiteral("Súbor"), Kind::Mandatory)),
+      edtTestVersion(
+          Row(new QLineEdit(this), QStringLiteral("edtTestVersion"), QStringLiteral("Verzia"), Kind::Normal)),
+      edtTestAuthors(Row(new QLineEdit(this), QStringLiteral("edtTestAuthors"), QStringLiteral("Autor"), Kind::Normal)),
+      edtTestVerified(Row(new QLineEdit(this), QStringLiteral("edtTestVerified"), QStringLiteral("Overil"), Kind::Fixed)),
+      edtTestVerifyKey(
+          Row(new QLineEdit(this), QStringLiteral("edtTestVerifyKey"), QStringLiteral("VerifyKey"), Kind::Fixed)),
+      memTestComment(Row(CommentBox(this), QStringLiteral("memTestComment"), QStringLiteral("Komentár"), Kind::Normal)) {
+  grid_->setContentsMargins(8, 10, 16, 8);
+  grid_->setHorizontalSpacing(10);
+  grid_->setVerticalSpacing(6);
+  grid_->setColumnStretch(1, 1);
+  grid_->setRowStretch(rows_ - 1, 1);
 
-  addRow(edtTestName = line(), QStringLiteral("edtTestName"), QStringLiteral("Názov"), Kind::Mandatory);
-  addRow(edtTestDescription = line(), QStringLiteral("edtTestDescription"), QStringLiteral("Popis"),
-         Kind::Normal);
-  addRow(edtTestID = line(), QStringLiteral("edtTestID"), QStringLiteral("ID testu"), Kind::Fixed);
-  addRow(edtTestType = line(), QStringLiteral("edtTestType"), QStringLiteral("Typ testu"), Kind::Fixed);
-  addRow(edtTestFile = line(), QStringLiteral("edtTestFile"), QStringLiteral("Súbor"), Kind::Mandatory);
-  addRow(edtTestVersion = line(), QStringLiteral("edtTestVersion"), QStringLiteral("Verzia"),
-         Kind::Normal);
-  addRow(edtTestAuthors = line(), QStringLiteral("edtTestAuthors"), QStringLiteral("Autor"),
-         Kind::Normal);
-  addRow(edtTestVerified = line(), QStringLiteral("edtTestVerified"), QStringLiteral("Overil"),
-         Kind::Fixed);
-  addRow(edtTestVerifyKey = line(), QStringLiteral("edtTestVerifyKey"), QStringLiteral("VerifyKey"),
-         Kind::Fixed);
-  memTestComment = new QPlainTextEdit(content);
-  memTestComment->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  memTestComment->setTabChangesFocus(true);
-  addRow(memTestComment, QStringLiteral("memTestComment"), QStringLiteral("Komentár"), Kind::Normal);
-  grid->setRowStretch(row - 1, 1);
-
-  QObject::connect(edtTestName, &QLineEdit::textChanged, content, [this] { edtTestNameChange(); });
-  QObject::connect(edtTestDescription, &QLineEdit::textChanged, content,
-                   [this] { edtTestDescriptionChange(); });
-  QObject::connect(edtTestFile, &QLineEdit::textChanged, content, [this] { edtTestFileChange(); });
-  QObject::connect(edtTestVersion, &QLineEdit::textChanged, content,
-                   [this] { edtTestVersionChange(); });
-  QObject::connect(edtTestAuthors, &QLineEdit::textChanged, content,
-                   [this] { edtTestAuthorsChange(); });
-  QObject::connect(memTestComment, &QPlainTextEdit::textChanged, content,
-                   [this] { memTestCommentChange(); });
+  connect(edtTestName, &QLineEdit::textChanged, this, &InfoPage::NameChanged);
+  connect(edtTestDescription, &QLineEdit::textChanged, this,
+          [this] { Limited(edtTestDescription, kDescriptionLimit); });
+  connect(edtTestFile, &QLineEdit::textChanged, this, &InfoPage::FileNameChanged);
+  connect(edtTestVersion, &QLineEdit::textChanged, this, [this] { Limited(edtTestVersion, kVersionLimit); });
+  connect(edtTestAuthors, &QLineEdit::textChanged, this, [this] { Limited(edtTestAuthors, kAuthorsLimit); });
+  connect(memTestComment, &QPlainTextEdit::textChanged, this, &InfoPage::CommentChanged);
 }
 
 QList<QWidget*> InfoPage::EditableFields() const {
-  return {edtTestName, edtTestDescription, edtTestFile, edtTestVersion, edtTestAuthors,
-          memTestComment};
+  return {edtTestName, edtTestDescription, edtTestFile, edtTestVersion, edtTestAuthors, memTestComment};
 }
 
-void InfoPage::edtTestNameChange() {
+void InfoPage::BindKeys(shell::KeyField& keys, shell::PopupShortcuts& popup) const {
+  for (QWidget* field : EditableFields()) {
+    keys.BindKeyUp(field);
+    popup.AddCarrier(field);
+  }
+}
+
+void InfoPage::FocusFirst() { edtTestName->setFocus(Qt::OtherFocusReason); }
+
+QString InfoPage::FileName() const { return edtTestFile->text(); }
+
+void InfoPage::NameChanged() {
   LimitLength(edtTestName, kNameLimit);
   ShowTitle();
   testNameTitle_->setVisible(true);
-  host_.Edited(TestPart::Info);
+  emit edited();
 }
 
 void InfoPage::ShowTitle() {
   QString caption = edtTestName->text();
-  if (host_.IsReadOnly()) caption += kReadOnlyNote;
+  if (locked_) caption += kReadOnlyNote;
   testNameTitle_->setText(caption);
   testNameTitle_->adjustSize();
   // A long name stops short of the close button at the strip's right end.
@@ -123,7 +127,7 @@ void InfoPage::ShowTitle() {
   testNameTitle_->resize(std::min(testNameTitle_->width(), room), testNameTitle_->height());
 }
 
-void InfoPage::edtTestFileChange() {
+void InfoPage::FileNameChanged() {
   const QString text = edtTestFile->text();
   QString allowed = text;
   for (const char forbidden : std::string_view(kForbiddenFileChars)) {
@@ -135,28 +139,17 @@ void InfoPage::edtTestFileChange() {
     edtTestFile->setText(allowed);
     edtTestFile->setCursorPosition(caret);
   }
-  LimitLength(edtTestFile, kFileLimit);
-  host_.Edited(TestPart::Info);
+  Limited(edtTestFile, kFileLimit);
 }
 
-void InfoPage::edtTestDescriptionChange() {
-  LimitLength(edtTestDescription, kDescriptionLimit);
-  host_.Edited(TestPart::Info);
+void InfoPage::Limited(QLineEdit* field, int limit) {
+  LimitLength(field, limit);
+  emit edited();
 }
 
-void InfoPage::edtTestVersionChange() {
-  LimitLength(edtTestVersion, kVersionLimit);
-  host_.Edited(TestPart::Info);
-}
-
-void InfoPage::edtTestAuthorsChange() {
-  LimitLength(edtTestAuthors, kAuthorsLimit);
-  host_.Edited(TestPart::Info);
-}
-
-void InfoPage::memTestCommentChange() {
+void InfoPage::CommentChanged() {
   LimitLength(memTestComment, kCommentLimit);
-  host_.Edited(TestPart::Info);
+  emit edited();
 }
 
 void InfoPage::SetNewTestValues() {
@@ -173,23 +166,12 @@ void InfoPage::SetNewTestValues() {
 }
 
 void InfoPage::SetLocked(bool locked) {
-  for (QLineEdit* field : {edtTestName, edtTestDescription, edtTestFile, edtTestVersion,
-                           edtTestAuthors}) {
+  locked_ = locked;
+  for (QLineEdit* field : {edtTestName, edtTestDescription, edtTestFile, edtTestVersion, edtTestAuthors}) {
     field->setReadOnly(locked);
   }
   memTestComment->setReadOnly(locked);
 }
-
-namespace {
-
-// Only a real change reaches the field's change handler, which applies the
-// field's rule to the value.
-void PutValue(QLineEdit* field, const std::string& value) {
-  const QString text = shell::DisplayText(value);
-  if (field->text() != text) field->setText(text);
-}
-
-}  // namespace
 
 QList<QLineEdit*> InfoPage::ValueFields() const {
   // In the order of the information block; the comment has a box of its own.
@@ -202,7 +184,9 @@ void InfoPage::Show(const core::TestInfo& info) {
   for (std::size_t i = 0; i < core::kInfoValues.size(); ++i) {
     const std::string& value = info.*core::kInfoValues[i];
     if (QLineEdit* field = fields.at(static_cast<qsizetype>(i))) {
-      PutValue(field, value);
+      // Only a real change reaches the field's change handler, which applies
+      // the field's rule to the value.
+      SetFieldText(field, shell::DisplayText(value));
     } else {
       SetBoxText(memTestComment, shell::DisplayText(value));
     }

@@ -1,26 +1,31 @@
 #pragma once
 
 #include <QList>
+#include <QWidget>
 
 #include "core/test_document.h"
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QWidget;
+
+namespace shell {
+class KeyField;
+class PopupShortcuts;
+}  // namespace shell
 
 namespace editor {
-
-class PageHost;
 
 // The page "Informácie o teste": one row per value, a label (the field's
 // buddy) left of its field. The name and the file name are mandatory and
 // tinted; the identifier, type, stamp and verify key are shown but never
 // typed into. Every change of a field keeps it within its length and is
-// reported to the window as an edit of the information; the file name also
-// loses the characters a file name cannot hold, and the name is shown in
-// the window's title strip.
-class InfoPage {
+// reported as `edited`; the file name also loses the characters a file name
+// cannot hold, and the name is shown in the window's title strip.
+class InfoPage : public QWidget {
+  Q_OBJECT
+
  public:
   static constexpr int kNameLimit = 40;
   static constexpr int kDescriptionLimit = 60;
@@ -29,43 +34,32 @@ class InfoPage {
   static constexpr int kAuthorsLimit = 60;
   static constexpr int kCommentLimit = 4096;
 
-  // `testNameTitle` is the label of the title strip that shows the name.
-  InfoPage(QWidget* content, PageHost& host, QLabel* testNameTitle);
+  // `testNameTitle` is the label of the window's title strip that shows the
+  // name.
+  InfoPage(QLabel* testNameTitle, QWidget* parent);
 
-  QLineEdit* edtTestName;
-  QLineEdit* edtTestDescription;
-  QLineEdit* edtTestID;
-  QLineEdit* edtTestType;
-  QLineEdit* edtTestFile;
-  QLineEdit* edtTestVersion;
-  QLineEdit* edtTestAuthors;
-  QLineEdit* edtTestVerified;
-  QLineEdit* edtTestVerifyKey;
-  QPlainTextEdit* memTestComment;
-
-  // The fields the author types into: they carry the pop-up menu and are
-  // bound to the window's key handler.
-  QList<QWidget*> EditableFields() const;
-
-  // Change handlers of the fields.
-  void edtTestNameChange();
-  void edtTestDescriptionChange();
-  void edtTestFileChange();
-  void edtTestVersionChange();
-  void edtTestAuthorsChange();
-  void memTestCommentChange();
+  // The fields the author types into carry the pop-up menu's keys and give
+  // their released keys to the window's key field.
+  void BindKeys(shell::KeyField& keys, shell::PopupShortcuts& popup) const;
+  // The name field takes the focus.
+  void FocusFirst();
 
   // The values of a new test, set field by field in the order of the page,
   // so that each field's change handler runs on a real change.
   void SetNewTestValues();
-
   // Shows the information values of an opened test, each through its
   // field's rule (only a real change reaches a field's change handler).
   void Show(const core::TestInfo& info);
   // The values as the fields hold them; the comment's line breaks become
   // "|" on the way into the file, not here.
   [[nodiscard]] core::TestInfo Values() const;
+  // The file name as its field holds it.
+  [[nodiscard]] QString FileName() const;
 
+  // Runs the name field's change handler: its length rule, the name in the
+  // title strip (shown from now on) and an edit of the information. An edit
+  // of a question runs it too, and so marks the test as the name does.
+  void NameChanged();
   // The title strip shows the name, with the read-only note while the test
   // is locked; it does not change whether the strip shows it.
   void ShowTitle();
@@ -73,19 +67,39 @@ class InfoPage {
   // Locks the editable fields against typing, or releases them.
   void SetLocked(bool locked);
 
+ signals:
+  // The author (or a fill) changed a value.
+  void edited();
+
  private:
   // The value fields in the order of the information block, null for the
   // comment.
   QList<QLineEdit*> ValueFields() const;
+  QList<QWidget*> EditableFields() const;
 
-  PageHost& host_;
-  QLabel* testNameTitle_;
+  void FileNameChanged();
+  void Limited(QLineEdit* field, int limit);
+  void CommentChanged();
+
+  // Adds a row to the grid: the field, then its label.
+  enum class Kind { Normal, Mandatory, Fixed };
+  template <typename Field>
+  Field* Row(Field* field, const QString& name, const QString& caption, Kind kind);
+
+  QLabel* const testNameTitle_;
+  QGridLayout* const grid_;
+  int rows_ = 0;
+  QLineEdit* const edtTestName;
+  QLineEdit* const edtTestDescription;
+  QLineEdit* const edtTestID;
+  QLineEdit* const edtTestType;
+  QLineEdit* const edtTestFile;
+  QLineEdit* const edtTestVersion;
+  QLineEdit* const edtTestAuthors;
+  QLineEdit* const edtTestVerified;
+  QLineEdit* const edtTestVerifyKey;
+  QPlainTextEdit* const memTestComment;
+  bool locked_ = false;
 };
-
-// The characters a file name may not hold; each becomes "_".
-inline constexpr char kForbiddenFileChars[] = " /\\?%*:|\"<>.";
-
-// The file name on a new test.
-inline constexpr char kNewTestFileName[] = "NewTest";
 
 }  // namespace editor

@@ -4,8 +4,6 @@
 // returns to the kind of page last shown.
 
 #include <QAction>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QStringList>
 #include <filesystem>
 
@@ -13,7 +11,7 @@
 #include "editor/form_main.h"
 #include "editor/grade_scale_page.h"
 #include "editor/info_page.h"
-#include "editor/questions_page.h"
+#include "editor/question_page.h"
 #include "editor/test_list.h"
 #include "shell/accessibility.h"
 #include "shell/core_bridge.h"
@@ -50,7 +48,7 @@ void TFormMain::LoadTestFromFile(const std::filesystem::path& path) {
 
   {
     // An opened test has no changes.
-    const Showing showing(*this);
+    const Showing showing(fill_);
     {
       // A screen reader is not told of every field written: told, it would
       // drop the page's announcement and say nothing of the field that takes
@@ -98,8 +96,8 @@ void TFormMain::ShowTest() {
   info_->Show(test.info);
   questions_->SetQuestionsCount(test.questionsCount);
   ShowTestNorms();
-  SetBoxText(questions_->memInstructions, shell::DisplayLines(test.instructions));
-  questions_->edtQuestionNumChange();
+  instructions_->Show(test.instructions);
+  questions_->ShowCurrentQuestion();
 }
 
 void TFormMain::ShowTestNorms() {
@@ -108,6 +106,7 @@ void TFormMain::ShowTestNorms() {
 
 void TFormMain::LockTest(bool locked) {
   info_->SetLocked(locked);
+  instructions_->SetLocked(locked);
   questions_->SetLocked(locked);
   grades_->SetLocked(locked);
   // A locked test takes no imported questions.

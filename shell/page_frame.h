@@ -66,4 +66,13 @@ class PageFrame : public QWidget {
   QHBoxLayout* rightLinks_;
 };
 
+// Lays `page`, built as a child of frame->Content(), over the whole content
+// area; returns it.
+void FillContent(PageFrame* frame, QWidget* page);
+template <typename Page>
+Page* PlaceContent(PageFrame* frame, Page* page) {
+  FillContent(frame, page);
+  return page;
+}
+
 }  // namespace shell

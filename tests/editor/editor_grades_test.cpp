@@ -227,7 +227,7 @@ void EditorGradesTest::showTestNorms() {
   Fixture fx;
   GradePage(fx, 20);
   ClickCounter(fx, "udGradesCount", true, 3);  // rows to be replaced
-  core::TestDocument& document = Access::Document(fx.window);
+  core::TestDocument& document = Access::LinesToSetUp(fx.window);
   document.memTestText = {"[Info]", "", "[Questions]", "", "[Norms]"};
   if (norms.isEmpty()) document.memTestText.pop_back();
   for (const QString& line : norms) document.memTestText.push_back(line.toStdString());

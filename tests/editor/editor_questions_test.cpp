@@ -49,8 +49,7 @@ int CheckedChoice(const Fixture& fx) {
 // with question 1 shown and the caret in its text.
 void NamedQuestions(Fixture& fx) {
   SavableUnmodifiedTest(fx);
-  core::LineList& questions = Access::Questions(fx.window);
-  for (int n = 1; n <= 20; ++n) questions[static_cast<std::size_t>(n - 1)] = NamedRecord(n);
+  for (int n = 1; n <= 20; ++n) Access::SetRecord(fx.window, static_cast<std::size_t>(n - 1), NamedRecord(n));
   Access::ShowCurrentQuestion(fx.window);
   Access::SetModified(fx.window, false);
   fx.Key(Qt::Key_F5);
@@ -140,14 +139,14 @@ void EditorQuestionsTest::showsRecordAndChoice() {
   QCOMPARE(Shown(fx, "memAnswer4"), QStringLiteral("odpoveď 1.4"));
   QCOMPARE(CheckedChoice(fx), 3);
   // A record flagged "0;0;0;0;" shows no choice; its labels show as stored.
-  Access::Questions(fx.window)[1] = "Q020 2 Bez voľby{;}&1 a;&2 b;&3 c;&4 d;{;}0;0;0;0;{;}";
+  Access::SetRecord(fx.window, 1, "Q020 2 Bez voľby{;}&1 a;&2 b;&3 c;&4 d;{;}0;0;0;0;{;}");
   fx.Key(Qt::Key_Right, Qt::AltModifier);
   QCOMPARE(ShownNumber(fx), 2);
   QCOMPARE(Shown(fx, "memQuestionText"), QStringLiteral("Bez voľby"));
   QCOMPARE(CheckedChoice(fx), 0);
   QCOMPARE(fx.Find<QRadioButton>("rb2")->text(), QStringLiteral("&2"));
   // A record with missing delimiters shows empty fields.
-  Access::Questions(fx.window)[2] = "Q020 3 Bez konca";
+  Access::SetRecord(fx.window, 2, "Q020 3 Bez konca");
   fx.Key(Qt::Key_Right, Qt::AltModifier);
   QCOMPARE(Shown(fx, "memQuestionText"), QStringLiteral("Bez konca"));
   QCOMPARE(Shown(fx, "memAnswer1"), QString());
@@ -458,7 +457,7 @@ void EditorQuestionsTest::addQuestion() {
   NamedQuestions(fx);
   ClickCounter(fx, "udQuestionsCount", false, lowerBy);
   // As an opened test of 12 questions has: no records beyond them.
-  if (!keptRecord) Access::Questions(fx.window).resize(12);
+  if (!keptRecord) Access::RecordsToSetUp(fx.window).resize(12);
   Access::SetModified(fx.window, false);
   fx.Key(Qt::Key_Right, Qt::AltModifier);
   CaretToEnd();

@@ -21,7 +21,7 @@
 #include "core/stored_file.h"
 #include "core/test_document.h"
 #include "editor/form_main.h"
-#include "editor/questions_page.h"
+#include "editor/question_page.h"
 #include "editor/test_list.h"
 #include "editor/up_down.h"
 #include "shell/core_bridge.h"
@@ -32,27 +32,37 @@
 
 namespace editor {
 
-// The window's state, for tests to read and to set up directly, and the
-// hook that makes a write fail.
+// The window's state for tests: read through the session the window shows,
+// and, where a test needs a state no author action reaches quickly (a test
+// without unsaved changes, an open flag alone, a lock without a file, a
+// write that fails), set directly.
 struct TFormMainTestAccess {
   static int CurrentPage(const TFormMain& window) { return window.CurrentPage; }
-  static void SetTestOpen(TFormMain& window, bool open) { window.session_.open_ = open; }
-  static bool Modified(const TFormMain& window) { return window.session_.IsModified(); }
-  static void SetModified(TFormMain& window, bool modified) { window.session_.modified_ = modified; }
-  static bool TestOpen(const TFormMain& window) { return window.session_.IsOpen(); }
-  static core::TestDocument& Document(TFormMain& window) { return window.session_.lines_; }
-  static core::LineList& Questions(TFormMain& window) { return window.session_.test_.records; }
+  static bool Modified(const TFormMain& window) { return window.Session().IsModified(); }
+  static bool TestOpen(const TFormMain& window) { return window.Session().IsOpen(); }
+  static bool TestReadOnly(const TFormMain& window) { return window.Session().IsLocked(); }
+  static const core::TestDocument& Document(const TFormMain& window) { return window.Session().Lines(); }
+  static const core::LineList& Questions(const TFormMain& window) { return window.Session().Test().records; }
   static QString SelectedTestPath(const TFormMain& window) {
     return shell::PathText(window.testList_->SelectedPath());
   }
+
+  // The records and the lines as last read, to put in place what a file
+  // would have given.
+  static core::LineList& RecordsToSetUp(TFormMain& window) { return window.session_.test_.records; }
+  static core::TestDocument& LinesToSetUp(TFormMain& window) { return window.session_.lines_; }
+  static void SetRecord(TFormMain& window, std::size_t index, std::string record) {
+    RecordsToSetUp(window).at(index) = std::move(record);
+  }
+  static void SetTestOpen(TFormMain& window, bool open) { window.session_.open_ = open; }
+  static void SetModified(TFormMain& window, bool modified) { window.session_.modified_ = modified; }
   // Shows the current question from its record, as opening a test does.
-  static void ShowCurrentQuestion(TFormMain& window) { window.questions_->edtQuestionNumChange(); }
+  static void ShowCurrentQuestion(TFormMain& window) { window.questions_->ShowCurrentQuestion(); }
   // The state an opened locked test leaves.
   static void Lock(TFormMain& window) {
     window.session_.locked_ = true;
     window.LockTest(true);
   }
-  static bool TestReadOnly(const TFormMain& window) { return window.session_.IsLocked(); }
   // Runs between writing a file's bytes and putting the file in place.
   static void BeforeCommit(TFormMain& window, std::function<void(QSaveFile&)> hook) {
     window.session_.beforeCommit = std::move(hook);
