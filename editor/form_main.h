@@ -18,6 +18,7 @@ class LinkLabel;
 class PictureButton;
 class PopupShortcuts;
 class TestListColumn;
+class TestListController;
 }  // namespace shell
 
 namespace editor {
@@ -25,7 +26,6 @@ namespace editor {
 class GradeScalePage;
 class InfoPage;
 class QuestionsPage;
-class TestList;
 
 // The editor's one window, FormMain: the shell (title strip, test list,
 // seven pages), the two menus with their shortcut keys, the enabling rules
@@ -150,7 +150,7 @@ class TFormMain : public shell::ProgramWindow, private PageHost {
   std::unique_ptr<InfoPage> info_;
   std::unique_ptr<QuestionsPage> questions_;
   std::unique_ptr<GradeScalePage> grades_;
-  TestList* testList_ = nullptr;
+  shell::TestListController* testList_ = nullptr;
 
   // Pop-up menu items that the enabling rules touch.
   QAction* pmFileNew = nullptr;
