@@ -12,7 +12,6 @@
 #include "editor/grade_scale_page.h"
 #include "editor/info_page.h"
 #include "editor/question_page.h"
-#include "editor/test_list.h"
 #include "shell/key_field.h"
 #include "shell/link_label.h"
 #include "shell/menus.h"
@@ -20,6 +19,7 @@
 #include "shell/picture_button.h"
 #include "shell/popup_shortcuts.h"
 #include "shell/test_list_column.h"
+#include "shell/test_list_controller.h"
 #include "shell/text_box.h"
 #include "shell/text_keys.h"
 #include "shell/look.h"
@@ -74,7 +74,7 @@ TFormMain::TFormMain(const shell::Seams& seams, QWidget* parent)
   BuildMenus();
   // Configure and Initialise: the outline, then the test list.
   MakeOutline();
-  testList_ = new TestList(tvTest, seams_.testsFolder);
+  testList_ = new shell::TestListController(tvTest, seams_.testsFolder, shell::TestListController::AutoSelect::FirstRow);
   ShowTestList();
 }
 
@@ -85,7 +85,7 @@ void TFormMain::BuildLayout() {
   QWidget* pnlMain = shell::MakePanel(body, u"pnlMain"_s);
   pnlMain->setGeometry(0, kTitleHeight + 2, body->width() - 2, body->height() - kTitleHeight - 4);
   pnlNavigation =
-      new shell::TestListColumn({&TestList::DisplayName, u"pnlNavigation"_s, u"pnlNavTitle"_s, u"pnlTestList"_s, true, false, false}, pnlMain);
+      new shell::TestListColumn({&shell::NameBeforeTestExtension, u"pnlNavigation"_s, u"pnlNavTitle"_s, u"pnlTestList"_s, true, false, false}, pnlMain);
   pnlNavigation->setGeometry(0, 0, 180, pnlMain->height());
   SetTestList(pnlNavigation->List());
 
@@ -358,7 +358,7 @@ void TFormMain::mmFileNewClick() {
   info_->FocusFirst();
 }
 
-void TFormMain::ShowTestList() { testList_->ShowTestList(); }
+void TFormMain::ShowTestList() { testList_->Refill(); }
 
 void TFormMain::SaveQuestion() { questions_->SaveQuestion(); }
 

@@ -17,6 +17,7 @@ class LinkLabel;
 class PictureButton;
 class PopupShortcuts;
 class TestListColumn;
+class TestListController;
 }  // namespace shell
 
 namespace editor {
@@ -25,7 +26,6 @@ class GradeScalePage;
 class InfoPage;
 class InstructionsPage;
 class QuestionPage;
-class TestList;
 
 // The editor's one window, FormMain: the shell (title strip, test list,
 // seven pages), the two menus with their shortcut keys, the enabling rules
@@ -148,7 +148,7 @@ class TFormMain : public shell::ProgramWindow {
   InstructionsPage* instructions_ = nullptr;
   QuestionPage* questions_ = nullptr;
   GradeScalePage* grades_ = nullptr;
-  TestList* testList_ = nullptr;
+  shell::TestListController* testList_ = nullptr;
 
   // Pop-up menu items that the enabling rules touch.
   QAction* pmFileNew = nullptr;

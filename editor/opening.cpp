@@ -12,7 +12,7 @@
 #include "editor/grade_scale_page.h"
 #include "editor/info_page.h"
 #include "editor/question_page.h"
-#include "editor/test_list.h"
+#include "shell/test_list_controller.h"
 #include "shell/accessibility.h"
 #include "shell/core_bridge.h"
 

@@ -5,7 +5,7 @@
 #include "editor/saving.h"
 
 #include "editor/form_main.h"
-#include "editor/test_list.h"
+#include "shell/test_list_controller.h"
 
 namespace editor {
 

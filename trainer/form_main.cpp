@@ -1,21 +1,19 @@
 #include "trainer/form_main.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QItemSelectionModel>
 #include <QLabel>
-#include <QPlainTextEdit>
 
 #include "core/test_document.h"
-#include "shell/accessibility.h"
 #include "shell/key_field.h"
 #include "shell/link_label.h"
 #include "shell/look.h"
 #include "shell/menus.h"
 #include "shell/page_area.h"
 #include "shell/test_list_column.h"
+#include "shell/test_list_controller.h"
 #include "shell/text_keys.h"
 #include "trainer/info_page.h"
+#include "trainer/instructions_page.h"
 #include "trainer/question_page.h"
 #include "trainer/results_page.h"
 #include "trainer/review_page.h"
@@ -46,6 +44,13 @@ shell::WindowLook TrainerLook() {
 }
 
 const shell::PageLook kPageLook{QColor(201, 218, 216), QPoint(8, 4)};
+
+// Lays `page` over the whole content area of `frame`, its parent.
+template <class Page>
+Page* FillContent(shell::PageFrame* frame, Page* page) {
+  shell::FillWith(frame->Content(), page, QMargins());
+  return page;
+}
 
 }  // namespace
 
@@ -83,10 +88,10 @@ TFormMain::~TFormMain() = default;
 void TFormMain::BuildLayout() {
   QWidget* body = Body();
   pnlNavigator = new shell::TestListColumn(
-      {&TFormMain::ListText, u"pnlNavigator"_s, u"pnlTestFilesTitle"_s, u"pnlFiles"_s, false, true, true}, body);
+      {&shell::NameBeforeFirstDot, u"pnlNavigator"_s, u"pnlTestFilesTitle"_s, u"pnlFiles"_s, false, true, true}, body);
   pnlNavigator->setGeometry(0, kTitleHeight, 180, body->height() - kTitleHeight);
   SetTestList(pnlNavigator->List());
-  connect(tvTest->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TFormMain::tvTestChange);
+  testList_ = new shell::TestListController(tvTest, seams_.testsFolder, shell::TestListController::AutoSelect::Nothing);
   connect(tvTest, &QAbstractItemView::doubleClicked, this, &TFormMain::mmFileOpenClick);
   Keys().BindClickHandOff(pnlNavigator->TitlePanel());
 
@@ -160,25 +165,18 @@ void TFormMain::BuildDeferred() {
     Keys().BindClickHandOff(Page(page)->TitleStrip());
     Keys().BindClickHandOff(Page(page)->LinkBar());
   }
-  info_ = std::make_unique<TestInfoPage>(pnlTestInfo->Content());
-  memInstructions = shell::MakeReadOnlyBox(pnlInstructions->Content(), u"memInstructions"_s,
-                                           shell::MakeFont(shell::kArial, 13), shell::Wrap::None);
-  shell::FillWith(pnlInstructions->Content(), memInstructions, QMargins(8, 8, 8, 8));
-  shell::LabelBox(memInstructions, pnlInstructions->TitleLabel());
-  Keys().BindKeyRelease(memInstructions, [this](int key, Qt::KeyboardModifiers) { memInstructionsKeyUp(key); });
-  Keys().BindFocusHandOff(memInstructions);
-  questions_ = new QuestionPage(pnlQuestions->Content(), pnlQuestions->TitleStrip(), pnlQuestions->LinkBar(),
-                                [this] { mmTestNextQuestionClick(); });
-  for (QWidget* strip : questions_->Strips()) {
-    if (strip != nullptr) Keys().BindTabHandOff(strip, [this] { questions_->pnlQuestionsBttnBarEnter(); });
-  }
-  results_ = std::make_unique<ResultsPage>(pnlEvaluation->Content());
-  review_ = std::make_unique<ReviewPage>(Page(kReviewPage)->Content());
-  Page(kReviewPage)->TitleLabel()->setBuddy(review_->Box());
-  // The review keeps the focus, so that its caret walks the lines and a
-  // screen reader reads them; its keys of the window act on release.
-  Keys().BindKeyRelease(review_->Box(),
-                        [this](int key, Qt::KeyboardModifiers modifiers) { memReviewKeyUp(key, modifiers); });
+  info_ = FillContent(pnlTestInfo, new TestInfoPage(pnlTestInfo->Content()));
+  instructions_ = FillContent(
+      pnlInstructions, new InstructionsPage(pnlInstructions->TitleLabel(), Keys(), pnlInstructions->Content()));
+  connect(instructions_, &InstructionsPage::startRequested, this, &TFormMain::mmTestStartClick);
+  connect(instructions_, &InstructionsPage::testInfoRequested, this, &TFormMain::mmViewTestInfoClick);
+  questions_ = FillContent(pnlQuestions, new QuestionPage(pnlQuestions->TitleStrip(), pnlQuestions->LinkBar(),
+                                                          Keys(), pnlQuestions->Content()));
+  connect(questions_, &QuestionPage::confirmRequested, this, &TFormMain::mmTestNextQuestionClick);
+  results_ = FillContent(pnlEvaluation, new ResultsPage(pnlEvaluation->Content()));
+  shell::PageFrame* reviewFrame = Page(kReviewPage);
+  review_ = FillContent(reviewFrame, new ReviewPage(reviewFrame->TitleLabel(), Keys(), reviewFrame->Content()));
+  connect(review_, &ReviewPage::keyReleased, this, &TFormMain::memReviewKeyUp);
   pagesBuilt_ = true;
   UpdateLinks();
 }
@@ -280,7 +278,7 @@ void TFormMain::mmViewInstructionsClick() { ShowPage(shell::kInstructionsPage, p
 void TFormMain::mmViewQuestionsClick() {
   if (!ShowPage(shell::kQuestionsPage, pmViewQuestions, true)) return;
   pnlQuestions->PutTitleStripOnTop();
-  questions_->FocusFirstAnswer();
+  questions_->FocusFirst();
 }
 
 void TFormMain::mmViewResultsClick() { ShowPage(shell::kEvaluationPage, pmViewResults, true); }
@@ -293,7 +291,7 @@ void TFormMain::mmViewReviewClick() {
   // the focus says nothing of the box.
   review_->Show(session_);
   if (!ShowPage(kReviewPage, pmViewReview, true)) return;
-  review_->Box()->setFocus(Qt::OtherFocusReason);
+  review_->FocusFirst();
 }
 
 void TFormMain::memReviewKeyUp(int key, Qt::KeyboardModifiers modifiers) {
@@ -309,10 +307,7 @@ void TFormMain::memReviewKeyUp(int key, Qt::KeyboardModifiers modifiers) {
 void TFormMain::ProgramKey(int key, Qt::KeyboardModifiers modifiers, bool inKeyField) {
   if (!inKeyField) return;
   // In the review box itself the box moves its caret.
-  if (PageShown(kReviewPage) && QApplication::focusWidget() != review_->Box() &&
-      shell::ApplyTextKey(review_->Box(), key)) {
-    return;
-  }
+  if (PageShown(kReviewPage) && review_->ApplyTextKey(key)) return;
   if (!PageShown(shell::kEvaluationPage) && !PageShown(kReviewPage)) return;
   if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) return;
   if (key == Qt::Key_O) {

@@ -3,22 +3,21 @@
 #include <QDateTime>
 #include <QString>
 #include <filesystem>
-#include <memory>
 
 #include "shell/program_window.h"
-#include "shell/test_listing.h"
 #include "trainer/test_session.h"
 
 class QAction;
-class QPlainTextEdit;
 
 namespace shell {
 class LinkLabel;
 class TestListColumn;
+class TestListController;
 }  // namespace shell
 
 namespace trainer {
 
+class InstructionsPage;
 class QuestionPage;
 class ResultsPage;
 class ReviewPage;
@@ -44,10 +43,8 @@ class TFormMain : public shell::ProgramWindow {
   ~TFormMain() override;
 
   // The test list: the tests folder's files, one item each, shown up to the
-  // first "." of the file's name.
+  // first "." of the file's name; nothing selected until the user chooses.
   void ShowTestList();
-  static QString ListText(const QString& fileName);
-  void tvTestChange();
   void mmFileOpenClick() override;
 
   // Loading and checking a test (the full path of its file).
@@ -58,7 +55,6 @@ class TFormMain : public shell::ProgramWindow {
   void ShowQuestion(int index);
   void mmTestNextQuestionClick();
   void EvaluateTest();
-  void memInstructionsKeyUp(int key);
   // After a run: the review of its answers, and a practice run of the
   // questions it got wrong.
   void mmViewReviewClick();
@@ -107,26 +103,24 @@ class TFormMain : public shell::ProgramWindow {
   TestSession session_;
   QString DefaultInstructions;
 
-  // The folder listing behind the test list, held by the list's model: file
-  // names in list order; and the entry of the selected item (-1 for none).
-  const QList<shell::TestFile>& flbTests() const;
-  int flbTestsItemIndex = -1;
-
   // Controls.
   shell::TestListColumn* pnlNavigator = nullptr;
   shell::LinkLabel* lblStartTest = nullptr;
   shell::LinkLabel* lblContinueTest = nullptr;
   shell::LinkLabel* lblBackToInstructions = nullptr;
-  QPlainTextEdit* memInstructions = nullptr;
-  std::unique_ptr<TestInfoPage> info_;
-  std::unique_ptr<ResultsPage> results_;
-  std::unique_ptr<ReviewPage> review_;
+  shell::TestListController* testList_ = nullptr;
+  // The pages of the test and its run, each filling its PageFrame's content
+  // area.
+  TestInfoPage* info_ = nullptr;
+  InstructionsPage* instructions_ = nullptr;
+  QuestionPage* questions_ = nullptr;
+  ResultsPage* results_ = nullptr;
+  ReviewPage* review_ = nullptr;
   shell::LinkLabel* lblToReview = nullptr;
   shell::LinkLabel* lblPracticeWrong = nullptr;
   shell::LinkLabel* lblReviewPractice = nullptr;
   QAction* pmViewReview = nullptr;
   QAction* pmPracticeWrong = nullptr;
-  QuestionPage* questions_ = nullptr;  // owned by its page
 
   QAction* pmStartTest = nullptr;
   QAction* pmPrintResults = nullptr;

@@ -10,14 +10,13 @@ namespace trainer {
 
 namespace {
 
-
 // Places are given within the page's area below its title strip.
-QLabel* AddRow(QWidget* content, const QString& valueName, const QString& title, int y,
+QLabel* AddRow(QWidget* page, const QString& valueName, const QString& title, int y,
                bool visible, const QFont& valueFont) {
-  QLabel* titleLabel = shell::MakeLabel(content, valueName + QStringLiteral("Title"), title,
+  QLabel* titleLabel = shell::MakeLabel(page, valueName + QStringLiteral("Title"), title,
                                         shell::MakeFont(shell::kArial, 13, shell::Weight::Bold),
                                         QPoint(8, y));
-  QLabel* value = shell::MakeLabel(content, valueName, QString(), valueFont, QPoint(80, y));
+  QLabel* value = shell::MakeLabel(page, valueName, QString(), valueFont, QPoint(80, y));
   value->setTextFormat(Qt::PlainText);
   titleLabel->setBuddy(value);
   titleLabel->setVisible(visible);
@@ -36,32 +35,31 @@ void DropLastChar(QString& text) {
 
 }  // namespace
 
-TestInfoPage::TestInfoPage(QWidget* content) {
-  const QFont arial = shell::MakeFont(shell::kArial, 13);
-  lblTestName1 = AddRow(content, QStringLiteral("lblTestName1"), QStringLiteral("Názov"), 14,
-                        true, shell::MakeFont(shell::kArialNarrow, 13));
-  lblTestDescription1 = AddRow(content, QStringLiteral("lblTestDescription1"),
-                               QStringLiteral("Popis"), 42, true, arial);
-  lblTestFile1 = AddRow(content, QStringLiteral("lblTestFile1"), QStringLiteral("Súbor"), 70, true,
-                        arial);
-  lblTestVersion1 = AddRow(content, QStringLiteral("lblTestVersion1"), QStringLiteral("Verzia"),
-                           98, true, arial);
-  lblTestAuthors1 = AddRow(content, QStringLiteral("lblTestAuthors1"), QStringLiteral("Autor"),
-                           126, true, arial);
-  lblTestComment1 = AddRow(content, QStringLiteral("lblTestComment1"), QStringLiteral("Komentár"),
-                           154, true, arial);
+TestInfoPage::TestInfoPage(QWidget* parent)
+    : QWidget(parent),
+      lblTestName1(AddRow(this, QStringLiteral("lblTestName1"), QStringLiteral("Názov"), 14, true,
+                          shell::MakeFont(shell::kArialNarrow, 13))),
+      lblTestDescription1(AddRow(this, QStringLiteral("lblTestDescription1"), QStringLiteral("Popis"), 42, true,
+                                 shell::MakeFont(shell::kArial, 13))),
+      lblTestFile1(AddRow(this, QStringLiteral("lblTestFile1"), QStringLiteral("Súbor"), 70, true,
+                          shell::MakeFont(shell::kArial, 13))),
+      lblTestVersion1(AddRow(this, QStringLiteral("lblTestVersion1"), QStringLiteral("Verzia"), 98, true,
+                             shell::MakeFont(shell::kArial, 13))),
+      lblTestAuthors1(AddRow(this, QStringLiteral("lblTestAuthors1"), QStringLiteral("Autor"), 126, true,
+                             shell::MakeFont(shell::kArial, 13))),
+      lblTestComment1(AddRow(this, QStringLiteral("lblTestComment1"), QStringLiteral("Komentár"), 154, true,
+                             shell::MakeFont(shell::kArial, 13))),
+      lblTestID1(AddRow(this, QStringLiteral("lblTestID1"), QStringLiteral("Id testu"), 0, false,
+                        shell::MakeFont(shell::kArial, 13))),
+      lblTestType1(AddRow(this, QStringLiteral("lblTestType1"), QStringLiteral("Typ testu"), 0, false,
+                          shell::MakeFont(shell::kArial, 13))),
+      lblTestVerified1(AddRow(this, QStringLiteral("lblTestVerified1"), QStringLiteral("Overil"), 0, false,
+                              shell::MakeFont(shell::kArial, 13))),
+      lblTestVerifyKey1(AddRow(this, QStringLiteral("lblTestVerifyKey1"), QStringLiteral("VerifyKey"), 0, false,
+                               shell::MakeFont(shell::kArial, 13))) {
   lblTestComment1->setWordWrap(true);
   lblTestComment1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblTestComment1->setFixedSize(512, 195);
-
-  lblTestID1 = AddRow(content, QStringLiteral("lblTestID1"), QStringLiteral("Id testu"), 0, false,
-                      arial);
-  lblTestType1 = AddRow(content, QStringLiteral("lblTestType1"), QStringLiteral("Typ testu"), 0,
-                        false, arial);
-  lblTestVerified1 = AddRow(content, QStringLiteral("lblTestVerified1"), QStringLiteral("Overil"),
-                            0, false, arial);
-  lblTestVerifyKey1 = AddRow(content, QStringLiteral("lblTestVerifyKey1"),
-                             QStringLiteral("VerifyKey"), 0, false, arial);
 }
 
 void TestInfoPage::Show(const core::TestInfo& info) {

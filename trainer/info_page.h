@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 
 #include "core/test_document.h"
 
 class QFontMetrics;
 class QLabel;
-class QWidget;
 
 namespace trainer {
 
@@ -14,28 +14,31 @@ namespace trainer {
 // information values of the loaded test. Name, description, file, version,
 // author and comment are shown; identifier, type, stamp and content key are
 // held in hidden labels for the checks.
-class TestInfoPage {
+class TestInfoPage final : public QWidget {
+  Q_OBJECT
+
  public:
-  explicit TestInfoPage(QWidget* content);
+  explicit TestInfoPage(QWidget* parent);
 
   // Puts the ten values into their labels ("|" already turned into line
   // breaks by the reader).
   void Show(const core::TestInfo& info);
 
-  QString Name() const;         // the caption of lblTestName1
-  QString Description() const;  // the caption of lblTestDescription1
+  [[nodiscard]] QString Name() const;         // the caption of lblTestName1
+  [[nodiscard]] QString Description() const;  // the caption of lblTestDescription1
 
  private:
-  QLabel* lblTestFile1;
-  QLabel* lblTestVersion1;
-  QLabel* lblTestID1;
-  QLabel* lblTestType1;
-  QLabel* lblTestAuthors1;
-  QLabel* lblTestName1;
-  QLabel* lblTestDescription1;
-  QLabel* lblTestComment1;
-  QLabel* lblTestVerified1;
-  QLabel* lblTestVerifyKey1;
+  // In the order they are made (the order of the page's children).
+  QLabel* const lblTestName1;
+  QLabel* const lblTestDescription1;
+  QLabel* const lblTestFile1;
+  QLabel* const lblTestVersion1;
+  QLabel* const lblTestAuthors1;
+  QLabel* const lblTestComment1;
+  QLabel* const lblTestID1;
+  QLabel* const lblTestType1;
+  QLabel* const lblTestVerified1;
+  QLabel* const lblTestVerifyKey1;
 };
 
 // A test's name as the title strip shows it: whole when it fits `room`

@@ -3,40 +3,23 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QPlainTextEdit>
 
 #include "shell/core_bridge.h"
 #include "shell/page_frame.h"
-#include "shell/test_list_column.h"
-#include "shell/test_listing.h"
+#include "shell/test_list_controller.h"
 #include "trainer/form_main.h"
 #include "trainer/info_page.h"
+#include "trainer/instructions_page.h"
 
 namespace trainer {
 
-QString TFormMain::ListText(const QString& fileName) {
-  const qsizetype dot = fileName.indexOf(QLatin1Char('.'));
-  return dot < 0 ? fileName : fileName.left(dot);
-}
+void TFormMain::ShowTestList() { testList_->Refill(); }
 
-void TFormMain::ShowTestList() {
-  // The list's model holds the listing: `flbTests` is what it holds.
-  tvTest->Model()->SetFiles(shell::ListTestFiles(seams_.testsFolder));
-  flbTestsItemIndex = -1;
-}
-
-const QList<shell::TestFile>& TFormMain::flbTests() const { return tvTest->Model()->Files(); }
-
-void TFormMain::tvTestChange() {
-  const int selected = tvTest->SelectedRow();
-  if (selected < 0) return;
-  flbTestsItemIndex = selected;
-}
-
+// Only a test the user has chosen opens: the list selects none by itself.
 void TFormMain::mmFileOpenClick() {
-  const int position = tvTest->SelectedRow();
-  if (flbTestsItemIndex < 0 || position < 0 || position >= flbTests().size()) return;
-  LoadTestFromFile(flbTests().at(position).path);
+  const std::filesystem::path path = testList_->SelectedPath();
+  if (path.empty()) return;
+  LoadTestFromFile(path);
 }
 
 void TFormMain::LoadTestFromFile(const std::filesystem::path& fileName) {
@@ -88,7 +71,7 @@ void TFormMain::ShowTestInfo(const core::TestInfo& info) {
 }
 
 void TFormMain::ShowInstructionLines() {
-  memInstructions->setPlainText(shell::DisplayLines(session_.Document().memInstructions));
+  instructions_->Show(session_.Document().memInstructions);
 }
 
 QString TFormMain::LoadedTestName() const { return info_ != nullptr ? info_->Name() : QString(); }

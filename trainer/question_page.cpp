@@ -1,6 +1,7 @@
 #include "trainer/question_page.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -9,8 +10,10 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "shell/accessibility.h"
+#include "shell/key_field.h"
 #include "shell/look.h"
 #include "trainer/info_page.h"
 #include "shell/core_bridge.h"
@@ -32,64 +35,73 @@ QString SpokenLabel(QString label) {
 
 }  // namespace
 
-QuestionPage::QuestionPage(QWidget* content, QWidget* titleStrip, QWidget* buttonBar,
-                           std::function<void()> confirm)
-    : QObject(content), confirm_(std::move(confirm)) {
-  pnlQuestionsNavBar = shell::MakePanel(content, QStringLiteral("pnlQuestionsNavBar"), kNavBarColour);
+std::array<QuestionPage::Answer, 4> QuestionPage::MakeAnswers(QWidget* page) {
+  const int buttonY[] = {201, 249, 297, 345};
+  const int answerX[] = {80, 80, 82, 80};
+  std::array<Answer, 4> answers{};
+  for (int i = 0; i < 4; ++i) {
+    auto* button = new QRadioButton(page);
+    button->setObjectName(QStringLiteral("rb%1").arg(i + 1));
+    button->setFont(shell::MakeFont(shell::kArial, 13, shell::Weight::Bold));
+    button->setGeometry(14, buttonY[i] - kTop, 40, 20);
+    button->setAccessibleName(QStringLiteral("Odpoveď %1").arg(i + 1));
+
+    QLabel* text = shell::MakeLabel(page, QStringLiteral("lblAnswer%1").arg(i + 1), QString(),
+                                    shell::MakeFont(shell::kArialNarrow, 16), QPoint(answerX[i], buttonY[i] - kTop));
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setFixedSize(512, 40);
+    text->setAttribute(Qt::WA_TransparentForMouseEvents);  // the texts do not react to clicks
+    answers[static_cast<std::size_t>(i)] = {button, text};
+  }
+  return answers;
+}
+
+QuestionPage::QuestionPage(QWidget* titleStrip, QWidget* buttonBar, shell::KeyField& keys, QWidget* parent)
+    : QWidget(parent),
+      pnlQuestionsNavBar(shell::MakePanel(this, QStringLiteral("pnlQuestionsNavBar"), kNavBarColour)),
+      lblQuestionNum(shell::MakeLabel(pnlQuestionsNavBar, QStringLiteral("lblQuestionNum"),
+                                      QStringLiteral("Otázka č."),
+                                      shell::MakeFont(shell::kArial, 13, shell::Weight::Bold), QPoint(14, 10))),
+      lblQuestionNum1(shell::MakeLabel(pnlQuestionsNavBar, QStringLiteral("lblQuestionNum1"), QString(),
+                                       shell::MakeFont(shell::kArial, 13, shell::Weight::Bold), QPoint(89, 10))),
+      lblQuestionText(shell::MakeLabel(this, QStringLiteral("lblQuestionText"), QString(),
+                                       shell::MakeFont(shell::kArial, 16), QPoint(16, 64 - kTop))),
+      answers_(MakeAnswers(this)),
+      strips_{titleStrip, pnlQuestionsNavBar, buttonBar} {
   pnlQuestionsNavBar->setGeometry(0, 0, 600, 33);
-  const QFont bold = shell::MakeFont(shell::kArial, 13, shell::Weight::Bold);
-  QLabel* lblQuestionNum = shell::MakeLabel(pnlQuestionsNavBar, QStringLiteral("lblQuestionNum"),
-                                            QStringLiteral("Otázka č."), bold, QPoint(14, 10));
-  lblQuestionNum1 = shell::MakeLabel(pnlQuestionsNavBar, QStringLiteral("lblQuestionNum1"),
-                                     QString(), bold, QPoint(89, 10));
   lblQuestionNum->setBuddy(lblQuestionNum1);
 
-  lblQuestionText = shell::MakeLabel(content, QStringLiteral("lblQuestionText"), QString(),
-                                     shell::MakeFont(shell::kArial, 16), QPoint(16, 64 - kTop));
   lblQuestionText->setTextFormat(Qt::PlainText);
   lblQuestionText->setWordWrap(true);
   lblQuestionText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblQuestionText->setFixedSize(556, 128);
 
-  const int buttonY[] = {201, 249, 297, 345};
-  const int answerX[] = {80, 80, 82, 80};
-  for (int i = 0; i < 4; ++i) {
-    auto* button = new QRadioButton(content);
-    button->setObjectName(QStringLiteral("rb%1").arg(i + 1));
-    button->setFont(shell::MakeFont(shell::kArial, 13, shell::Weight::Bold));
-    button->setGeometry(14, buttonY[i] - kTop, 40, 20);
-    button->setAccessibleName(QStringLiteral("Odpoveď %1").arg(i + 1));
-    button->installEventFilter(this);
-    releases_.Bind(button, [this](int key, Qt::KeyboardModifiers modifiers) { rb1KeyUp(key, modifiers); });
-
-    QLabel* answer = shell::MakeLabel(content, QStringLiteral("lblAnswer%1").arg(i + 1), QString(),
-                                      shell::MakeFont(shell::kArialNarrow, 16),
-                                      QPoint(answerX[i], buttonY[i] - kTop));
-    answer->setTextFormat(Qt::PlainText);
-    answer->setWordWrap(true);
-    answer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    answer->setFixedSize(512, 40);
-    answer->setAttribute(Qt::WA_TransparentForMouseEvents);  // the texts do not react to clicks
-
-    buttons_[static_cast<std::size_t>(i)] = button;
-    answers_[static_cast<std::size_t>(i)] = answer;
+  QList<QAbstractButton*> buttons;
+  for (const Answer& answer : answers_) {
+    answer.button->installEventFilter(this);
+    releases_.Bind(answer.button,
+                   [this](int key, Qt::KeyboardModifiers modifiers) { AnswerKeyUp(key, modifiers); });
+    buttons.append(answer.button);
   }
-
   // The question is the answers' label: a screen reader finds it from each
   // of them, and them from it.
-  shell::LabelButtons(lblQuestionText, {buttons_.begin(), buttons_.end()});
+  shell::LabelButtons(lblQuestionText, buttons);
 
   // The strips can take the focus only by Tab; when they do, it goes back to
-  // the answers.
-  strips_ = {titleStrip, pnlQuestionsNavBar, buttonBar};
+  // the answers. Tab itself hands the focus back before a strip takes it.
   for (QWidget* strip : strips_) {
     if (strip == nullptr) continue;
     strip->setFocusPolicy(Qt::TabFocus);
     strip->installEventFilter(this);
   }
+  for (QWidget* strip : strips_) {
+    if (strip != nullptr) keys.BindTabHandOff(strip, [this] { pnlQuestionsBttnBarEnter(); });
+  }
 }
 
-void QuestionPage::ShowQuestion(int index, int count, const core::QuestionRecord& question) {
+void QuestionPage::Show(int index, int count, const core::QuestionRecord& question) {
   lblQuestionNum1->setText(QString::number(index + 1) + QStringLiteral("."));
   lblQuestionNum1->adjustSize();
   lblQuestionText->setText(shell::DisplayText(question.text));
@@ -104,7 +116,7 @@ void QuestionPage::ShowQuestion(int index, int count, const core::QuestionRecord
     QRadioButton* button = Button(i + 1);
     button->setText(QString::fromStdString(answer.label));
     const QString text = shell::DisplayText(answer.text);
-    answers_[static_cast<std::size_t>(i)]->setText(text);
+    answers_[static_cast<std::size_t>(i)].text->setText(text);
     button->setAccessibleName(SpokenLabel(button->text()) + QStringLiteral(": ") + text);
     button->setAccessibleDescription(spokenQuestion);
   }
@@ -134,27 +146,27 @@ void QuestionPage::ChooseAnswer(int answer) {
   Button(answer)->setFocus(Qt::OtherFocusReason);
 }
 
-void QuestionPage::FocusFirstAnswer() {
+void QuestionPage::FocusFirst() {
   Button(1)->setFocus(Qt::OtherFocusReason);
   SelectAnswer(1);  // a button that receives the focus selects itself
 }
 
 void QuestionPage::ClearSelection() {
   // A checked button of an exclusive group cannot be unchecked directly.
-  for (QRadioButton* button : buttons_) {
-    button->setAutoExclusive(false);
-    button->setChecked(false);
-    button->setAutoExclusive(true);
+  for (const Answer& answer : answers_) {
+    answer.button->setAutoExclusive(false);
+    answer.button->setChecked(false);
+    answer.button->setAutoExclusive(true);
   }
 }
 
-void QuestionPage::rb1KeyUp(int key, Qt::KeyboardModifiers modifiers) {
+void QuestionPage::AnswerKeyUp(int key, Qt::KeyboardModifiers modifiers) {
   if (key >= Qt::Key_A && key <= Qt::Key_D) {
     ChooseAnswer(key - Qt::Key_A + 1);
   } else if ((modifiers & Qt::KeypadModifier) && key >= Qt::Key_1 && key <= Qt::Key_4) {
     ChooseAnswer(key - Qt::Key_1 + 1);
   } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    confirm_();
+    emit confirmRequested();
   }
 }
 
@@ -165,9 +177,7 @@ void QuestionPage::pnlQuestionsBttnBarEnter() {
 }
 
 bool QuestionPage::eventFilter(QObject* watched, QEvent* event) {
-  const bool isButton =
-      std::find(buttons_.begin(), buttons_.end(), watched) != buttons_.end();
-  if (isButton) {
+  if (IsButton(watched)) {
     switch (event->type()) {
       case QEvent::FocusIn: {
         // rb1Enter: a button that gets the focus selects itself, except when
@@ -180,7 +190,7 @@ bool QuestionPage::eventFilter(QObject* watched, QEvent* event) {
       }
       case QEvent::MouseButtonPress:  // rb4MouseDown: Ctrl + press confirms at once
         if (static_cast<QMouseEvent*>(event)->modifiers() & Qt::ControlModifier) {
-          confirm_();
+          emit confirmRequested();
           return true;  // the press is used up; it selects nothing on the next question
         }
         break;
@@ -191,7 +201,12 @@ bool QuestionPage::eventFilter(QObject* watched, QEvent* event) {
              std::find(strips_.begin(), strips_.end(), watched) != strips_.end()) {
     pnlQuestionsBttnBarEnter();
   }
-  return QObject::eventFilter(watched, event);
+  return QWidget::eventFilter(watched, event);
+}
+
+bool QuestionPage::IsButton(const QObject* object) const {
+  return std::any_of(answers_.begin(), answers_.end(),
+                     [object](const Answer& answer) { return answer.button == object; });
 }
 
 }  // namespace trainer

@@ -16,11 +16,11 @@ constexpr int kTop = 28;  // places are given from the top of the page
 constexpr int kPracticeNoteY = 290;
 constexpr int kPracticeRunNoteY = 70;
 
-QLabel* AddRow(QWidget* content, const QString& name, const QString& title, int y) {
+QLabel* AddRow(QWidget* page, const QString& name, const QString& title, int y) {
   QLabel* titleLabel =
-      shell::MakeLabel(content, name + QStringLiteral("Title"), title,
+      shell::MakeLabel(page, name + QStringLiteral("Title"), title,
                        shell::MakeFont(shell::kArial, 13, shell::Weight::Bold), QPoint(8, y - kTop));
-  QLabel* value = shell::MakeLabel(content, name, QString(), shell::MakeFont(shell::kArial, 13),
+  QLabel* value = shell::MakeLabel(page, name, QString(), shell::MakeFont(shell::kArial, 13),
                                    QPoint(96, y - kTop));
   value->setTextFormat(Qt::PlainText);
   titleLabel->setBuddy(value);
@@ -29,23 +29,23 @@ QLabel* AddRow(QWidget* content, const QString& name, const QString& title, int 
 
 }  // namespace
 
-ResultsPage::ResultsPage(QWidget* content) {
-  lblScore = AddRow(content, QStringLiteral("lblScore"), QStringLiteral("Skóre"), 42);
-  lblGrade = AddRow(content, QStringLiteral("lblGrade"), QStringLiteral("Známka"), 70);
-  lblInterpretation =
-      AddRow(content, QStringLiteral("lblInterpretation"), QStringLiteral("Hodnotenie"), 98);
+ResultsPage::ResultsPage(QWidget* parent)
+    : QWidget(parent),
+      lblScore(AddRow(this, QStringLiteral("lblScore"), QStringLiteral("Skóre"), 42)),
+      lblGrade(AddRow(this, QStringLiteral("lblGrade"), QStringLiteral("Známka"), 70)),
+      lblGradeTitle(findChild<QLabel*>(QStringLiteral("lblGradeTitle"))),
+      lblInterpretation(AddRow(this, QStringLiteral("lblInterpretation"), QStringLiteral("Hodnotenie"), 98)),
+      lblInterpretationTitle(findChild<QLabel*>(QStringLiteral("lblInterpretationTitle"))),
+      lblErrors(shell::MakeLabel(this, QStringLiteral("lblErrors"), QString(), shell::MakeFont(shell::kArial, 13),
+                                 QPoint(8, 358 - kTop))),
+      // Between the interpretation and the foot line: what a practice run
+      // was, or what can be practised after a full run.
+      lblPractice(shell::MakeLabel(this, QStringLiteral("lblPractice"), QString(),
+                                   shell::MakeFont(shell::kArial, 13), QPoint(8, kPracticeNoteY - kTop))) {
   lblInterpretation->setWordWrap(true);
   lblInterpretation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblInterpretation->setFixedSize(443, 167);
-  lblErrors = shell::MakeLabel(content, QStringLiteral("lblErrors"), QString(),
-                               shell::MakeFont(shell::kArial, 13), QPoint(8, 358 - kTop));
   lblErrors->setTextFormat(Qt::PlainText);
-  lblGradeTitle = content->findChild<QLabel*>(QStringLiteral("lblGradeTitle"));
-  lblInterpretationTitle = content->findChild<QLabel*>(QStringLiteral("lblInterpretationTitle"));
-  // Between the interpretation and the foot line: what a practice run was,
-  // or what can be practised after a full run.
-  lblPractice = shell::MakeLabel(content, QStringLiteral("lblPractice"), QString(),
-                                 shell::MakeFont(shell::kArial, 13), QPoint(8, kPracticeNoteY - kTop));
   lblPractice->setTextFormat(Qt::PlainText);
   lblPractice->setWordWrap(true);
   lblPractice->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,20 +1,22 @@
 #pragma once
 
-#include <string>
 #include <QString>
+#include <QWidget>
+#include <string>
 
 #include "core/evaluation.h"
 
 class QLabel;
-class QWidget;
 
 namespace trainer {
 
 // The results page: score, grade, its interpretation and the line that names
 // the wrongly answered questions.
-class ResultsPage {
+class ResultsPage final : public QWidget {
+  Q_OBJECT
+
  public:
-  explicit ResultsPage(QWidget* content);
+  explicit ResultsPage(QWidget* parent);
 
   // The results of a full run; the line below the interpretation says
   // whether there is anything to practise.
@@ -31,13 +33,14 @@ class ResultsPage {
   void ShowErrors(const std::string& wrongList);
   void ShowGradeRows(bool shown);
 
-  QLabel* lblGradeTitle;
-  QLabel* lblInterpretationTitle;
-  QLabel* lblPractice;
-  QLabel* lblScore;
-  QLabel* lblGrade;
-  QLabel* lblInterpretation;
-  QLabel* lblErrors;
+  // In the order they are made; a row's title label just before its value.
+  QLabel* const lblScore;
+  QLabel* const lblGrade;
+  QLabel* const lblGradeTitle;
+  QLabel* const lblInterpretation;
+  QLabel* const lblInterpretationTitle;
+  QLabel* const lblErrors;
+  QLabel* const lblPractice;
 };
 
 }  // namespace trainer

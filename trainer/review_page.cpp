@@ -1,10 +1,13 @@
 #include "trainer/review_page.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 
 #include "shell/core_bridge.h"
+#include "shell/key_field.h"
 #include "shell/look.h"
 #include "shell/text_box.h"
 #include "shell/text_keys.h"
@@ -31,14 +34,25 @@ QString Label(const std::string& label, int answer) {
 
 }  // namespace
 
-ReviewPage::ReviewPage(QWidget* content) {
-  memReview = shell::MakeReadOnlyBox(content, QStringLiteral("memReview"), shell::MakeFont(shell::kArial, 13),
-                                     shell::Wrap::Words);
+ReviewPage::ReviewPage(QLabel* title, shell::KeyField& keys, QWidget* parent)
+    : QWidget(parent),
+      memReview(shell::MakeReadOnlyBox(this, QStringLiteral("memReview"), shell::MakeFont(shell::kArial, 13),
+                                       shell::Wrap::Words)) {
   memReview->setAccessibleName(QStringLiteral("Prehľad odpovedí"));
   memReview->setAccessibleDescription(
       QStringLiteral("Každá otázka testu so štyrmi odpoveďami; pri odpovediach je napísané, "
                      "ktorá je tvoja a ktorá je správna."));
-  shell::FillWith(content, memReview, QMargins(8, 8, 0, 0));
+  shell::FillWith(this, memReview, QMargins(8, 8, 0, 0));
+  title->setBuddy(memReview);
+  // The box keeps the focus; its keys of the window act on release.
+  keys.BindKeyRelease(memReview,
+                      [this](int key, Qt::KeyboardModifiers modifiers) { emit keyReleased(key, modifiers); });
+}
+
+void ReviewPage::FocusFirst() { memReview->setFocus(Qt::OtherFocusReason); }
+
+bool ReviewPage::ApplyTextKey(int key) {
+  return QApplication::focusWidget() != memReview && shell::ApplyTextKey(memReview, key);
 }
 
 void ReviewPage::Show(const TestSession& session) {

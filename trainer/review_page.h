@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QColor>
+#include <QWidget>
 
+class QLabel;
 class QPlainTextEdit;
-class QWidget;
+
+namespace shell {
+class KeyField;
+}
 
 namespace trainer {
 
@@ -18,18 +23,35 @@ inline constexpr QColor kWrongColour{160, 0, 0};  // dark red, 8.3:1
 // run in the order it was put, with its four answers; the pupil's answer and
 // the right one are marked in words ("tvoja odpoveď", "správna odpoveď") and
 // by colour, and each question's heading says whether it was answered right.
-// One read-only box `memReview`, scrolled by the text keys.
-class ReviewPage {
+// One read-only box `memReview`, named by the page's title, which keeps the
+// focus so that its caret walks the lines and a screen reader reads them;
+// the text keys also scroll it from the key field.
+class ReviewPage final : public QWidget {
+  Q_OBJECT
+
  public:
-  explicit ReviewPage(QWidget* content);
+  // `title` is the caption of the PageFrame whose content area holds the
+  // page.
+  ReviewPage(QLabel* title, shell::KeyField& keys, QWidget* parent);
 
   // Writes the review of the session's last run.
   void Show(const TestSession& session);
 
-  QPlainTextEdit* Box() const { return memReview; }
+  // The focus to the review box.
+  void FocusFirst();
+
+  // A text key (shell::ApplyTextKey) pressed elsewhere, in the key field:
+  // it scrolls the box, or moves its caret, and the result is true. False
+  // when the box itself has the focus (it moves its own caret) or `key` is
+  // not a text key.
+  bool ApplyTextKey(int key);
+
+ signals:
+  // A key let go in the box, with the modifiers held at its press.
+  void keyReleased(int key, Qt::KeyboardModifiers modifiers);
 
  private:
-  QPlainTextEdit* memReview;
+  QPlainTextEdit* const memReview;
 };
 
 }  // namespace trainer

@@ -2,12 +2,12 @@
 // the questions one by one and shows the results.
 
 #include <QAction>
-#include <QPlainTextEdit>
 #include <QStringList>
 #include <QWidget>
 
 #include "shell/page_frame.h"
 #include "trainer/form_main.h"
+#include "trainer/instructions_page.h"
 #include "trainer/question_page.h"
 #include "trainer/results_page.h"
 
@@ -35,7 +35,7 @@ void TFormMain::mmTestPracticeClick() {
 }
 
 void TFormMain::ShowQuestion(int index) {
-  questions_->ShowQuestion(index, session_.QuestionCount(), session_.Question(index));
+  questions_->Show(index, session_.QuestionCount(), session_.Question(index));
 }
 
 void TFormMain::mmTestNextQuestionClick() {
@@ -73,23 +73,12 @@ QString TFormMain::PageSpeech(int number) const {
     // The instructions themselves: the box hands the focus to the key field,
     // so a screen reader reads them from the field's description, line by
     // line, before the pupil starts.
-    QStringList lines;
-    for (const QString& line : memInstructions->toPlainText().split(QLatin1Char('\n'))) {
-      if (!line.trimmed().isEmpty()) lines << line.trimmed();
-    }
+    const QStringList lines = instructions_->TextLines();
     QString speech = QStringLiteral("Test: ") + LoadedTestName();
     if (!lines.isEmpty()) speech += QStringLiteral(". Pokyny:\n") + lines.join(QLatin1Char('\n'));
     return speech;
   }
   return {};
-}
-
-void TFormMain::memInstructionsKeyUp(int key) {
-  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Right) {
-    mmTestStartClick();
-  } else if (key == Qt::Key_Left) {
-    mmViewTestInfoClick();
-  }
 }
 
 }  // namespace trainer

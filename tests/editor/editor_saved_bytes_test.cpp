@@ -35,7 +35,12 @@ void Retype(Fixture& fx, const char* name, const QString& text) {
 void FillQuestion(Fixture& fx, const QString& text, const std::array<QString, 4>& answers, int correct) {
   Fill(fx, "memQuestionText", text);
   for (int i = 0; i < 4; ++i) Fill(fx, qPrintable(QStringLiteral("memAnswer%1").arg(i + 1)), answers[i]);
-  QTest::mouseClick(fx.Find<QRadioButton>(qPrintable(QStringLiteral("rb%1").arg(correct))), Qt::LeftButton);
+  // By the keyboard: a choice button without a label takes clicks only on
+  // its round mark.
+  auto* choice = fx.Find<QRadioButton>(qPrintable(QStringLiteral("rb%1").arg(correct)));
+  FocusOn(choice);
+  QTest::keyClick(choice, Qt::Key_Space);
+  QVERIFY(choice->isChecked());
 }
 
 void TypeCell(Fixture& fx, int row, int column, const QString& text) {
@@ -134,6 +139,7 @@ void EditorSavedBytesTest::openedTestEditedAndCut() {
   CaretToEnd();
   Type(QStringLiteral(" (opravená)"));
   QTest::mouseClick(fx.Find<QRadioButton>("rb4"), Qt::LeftButton);
+  QVERIFY(fx.Find<QRadioButton>("rb4")->isChecked());
   ClickCounter(fx, "udQuestionsCount", false, 2);  // questions 6 and 7 stay out
 
   fx.Key(Qt::Key_F4);
@@ -141,8 +147,9 @@ void EditorSavedBytesTest::openedTestEditedAndCut() {
   CaretToEnd();
   Type(QStringLiteral("\nDoplnený riadok"));
 
+  fx.dialogs.answers = {shell::Answer::Yes};  // replaces the opened file
   fx.Key(Qt::Key_S, Qt::ControlModifier);
-  QCOMPARE(fx.dialogs.asked.size(), 1);  // replaces the opened file
+  QCOMPARE(fx.dialogs.asked.size(), 1);
   CompareWithKept(fx.folder.filePath(QStringLiteral("zemepis.test")), QStringLiteral("opened.test"));
 }
 

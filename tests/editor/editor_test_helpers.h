@@ -22,11 +22,11 @@
 #include "core/test_document.h"
 #include "editor/form_main.h"
 #include "editor/question_page.h"
-#include "editor/test_list.h"
 #include "editor/up_down.h"
 #include "shell/core_bridge.h"
 #include "shell/page_area.h"
 #include "shell/page_frame.h"
+#include "shell/test_list_controller.h"
 #include "test_files.h"
 #include "test_seams.h"
 
