@@ -138,7 +138,7 @@ void LoadDocument(const fs::path& path) {
   // bench reads them to see how loading grows.
   if (core::ReadTestFile(path, doc, std::size_t{1} << 30) != core::DecryptResult::Ok) std::abort();
   core::ReadAllSections(doc);
-  const core::TestInfo info = core::ReadInfo(doc.memTestText, core::FindSection(doc.memTestText, "Info"));
+  const core::TestInfo info = core::ReadInfo(doc.plainLines, core::FindSection(doc.plainLines, "Info"));
   if (doc.memQuestions.size() > core::kMaxQuestions) doc.memQuestions.resize(core::kMaxQuestions);
   const core::RunRecords run = core::BuildRunRecords(doc.memQuestions);
   benchmark::DoNotOptimize(info);

@@ -343,7 +343,7 @@ const core::PlainTest& MaximalPages() {
 
 std::string BuildAndEncipher() {
   core::TestDocument doc;
-  doc.memTestText = core::BuildPlainLayout(MaximalPages());
+  doc.plainLines = core::BuildPlainLayout(MaximalPages());
   core::TestCrypt(doc);
   return core::StoredFileBytes(doc);
 }

@@ -39,7 +39,7 @@ void AddDecipheredLine(LineList& lines, std::string text) {
 }  // namespace
 
 void TestCrypt(TestDocument& doc) {
-  LineList& plain = doc.memTestText;
+  LineList& plain = doc.plainLines;
 
   // 0. Deciphering turns "{|}" into a line break, which would split the line
   // (a "{", a folded line break and a "}" typed in a row): such a line keeps
@@ -61,7 +61,7 @@ void TestCrypt(TestDocument& doc) {
   }
 
   // 2-4. The information block stays readable.
-  LineList& stored = doc.memTestText1;
+  LineList& stored = doc.storedLines;
   stored.clear();
   const std::size_t empty_index = FirstEmptyLineOrZero(plain);
   for (const std::string& line : plain) {
@@ -91,8 +91,8 @@ void TestCrypt(TestDocument& doc) {
 }
 
 DecryptResult TestDecrypt(TestDocument& doc) {
-  doc.memTestText.clear();
-  LineList& stored = doc.memTestText1;
+  doc.plainLines.clear();
+  LineList& stored = doc.storedLines;
   while (!stored.empty() && stored.back().empty()) stored.pop_back();
   if (stored.empty()) return DecryptResult::Empty;
 
@@ -106,7 +106,7 @@ DecryptResult TestDecrypt(TestDocument& doc) {
   }
   if (KeyLine(HashKey(before_key)) != stored.back()) return DecryptResult::Changed;
 
-  LineList& plain = doc.memTestText;
+  LineList& plain = doc.plainLines;
   const std::size_t empty_index = FirstEmptyLineOrZero(stored);
   for (const std::string& line : stored) {
     if (line.empty()) break;
@@ -137,8 +137,8 @@ DecryptResult TestDecrypt(TestDocument& doc) {
 namespace {
 
 DecryptResult DecryptRead(TextLines read, TestDocument& doc) {
-  doc.memTestText.clear();
-  doc.memTestText1 = std::move(read.lines);
+  doc.plainLines.clear();
+  doc.storedLines = std::move(read.lines);
   switch (read.status) {
     case ReadStatus::Ok:
       return TestDecrypt(doc);
@@ -160,6 +160,6 @@ DecryptResult ReadTestFile(ByteSource& source, TestDocument& doc, std::size_t li
   return DecryptRead(LoadTextFile(source, limit), doc);
 }
 
-std::string StoredFileBytes(const TestDocument& doc) { return JoinLinesCrLf(doc.memTestText1); }
+std::string StoredFileBytes(const TestDocument& doc) { return JoinLinesCrLf(doc.storedLines); }
 
 }  // namespace core

@@ -54,11 +54,11 @@ TestInfo ReadInfo(const LineList& text, int info_index) {
 }
 
 void ReadAllSections(TestDocument& doc) {
-  ReadSection(doc.memTestText, kSectionQuestions, doc.memQuestions);
-  ReadSection(doc.memTestText, kSectionFactors, doc.memFactors);
-  ReadSection(doc.memTestText, kSectionNorms, doc.memNorms);
-  ReadSection(doc.memTestText, kSectionInterpretations, doc.memInterpretations);
-  ReadSection(doc.memTestText, kSectionInstructions, doc.memInstructions);
+  ReadSection(doc.plainLines, kSectionQuestions, doc.memQuestions);
+  ReadSection(doc.plainLines, kSectionFactors, doc.memFactors);
+  ReadSection(doc.plainLines, kSectionNorms, doc.memNorms);
+  ReadSection(doc.plainLines, kSectionInterpretations, doc.memInterpretations);
+  ReadSection(doc.plainLines, kSectionInstructions, doc.memInstructions);
 }
 
 std::string FoldLineBreaks(std::string_view text) {

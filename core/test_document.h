@@ -12,8 +12,8 @@ namespace core {
 
 // The test as both programs hold it: named line lists.
 struct TestDocument {
-  LineList memTestText;         // the plain layout of the whole test
-  LineList memTestText1;        // the stored text: the lines of the .test file
+  LineList plainLines;          // the plain layout of the whole test
+  LineList storedLines;         // the stored text: the lines of the .test file
   LineList memQuestions;        // body of [Questions]: one question record a line
   LineList memFactors;          // body of [Factors] (always empty in practice)
   LineList memNorms;            // body of [Norms]: comment, header, norm rows

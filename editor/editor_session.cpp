@@ -67,7 +67,7 @@ EditorSession::OpenResult EditorSession::Open(const std::filesystem::path& path,
   result.outcome = OpenResult::Outcome::Opened;
 
   EditorTest opened;
-  const core::LineList& text = read.memTestText;
+  const core::LineList& text = read.plainLines;
   opened.info = core::ReadInfo(text, core::FindSection(text, core::kSectionInfo));
   // Only one identifier and one type exist: the test is saved with them.
   result.idtAdjusted = opened.info.idt != core::kAcceptedIdt;
@@ -128,7 +128,7 @@ EditorSession::SaveResult EditorSession::Save(const std::function<bool()>& mayOv
   if (!open_) return result;
   const QString path = FilePath();
   lines_ = core::TestDocument();
-  lines_.memTestText = PlainLayout();
+  lines_.plainLines = PlainLayout();
   core::TestCrypt(lines_);
   if (QFileInfo::exists(path) && !mayOverwrite()) {
     result.outcome = SaveResult::Outcome::Refused;
@@ -186,7 +186,7 @@ QuestionExport EditorSession::Export(const QString& path) const {
 
 print::PrintedTest EditorSession::Printed() const {
   core::TestDocument document;
-  document.memTestText = PlainLayout();
+  document.plainLines = PlainLayout();
   return print::PrintedTestOf(document);
 }
 

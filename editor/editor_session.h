@@ -50,7 +50,7 @@ class EditorSession {
   bool IsModified() const;
   const EditorTest& Test() const { return test_; }
   // The test's lines as last read from a file or built for a save (the
-  // plain layout in memTestText, the stored lines in memTestText1).
+  // plain layout in plainLines, the stored lines in storedLines).
   const core::TestDocument& Lines() const { return lines_; }
 
   // --- The test as a whole --------------------------------------------------

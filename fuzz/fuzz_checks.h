@@ -82,9 +82,9 @@ inline void ReadPlainLayout(core::TestDocument& doc, std::string_view answers) {
     for (const std::string& line : *section)
       Check(!HasLineBreak(line) && line != "|", "a section line holds a line break or a bare |");
 
-  const int info = core::FindSection(doc.memTestText, core::kSectionInfo);
-  Check(info >= -1 && info < static_cast<int>(doc.memTestText.size()), "Info index out of range");
-  const core::TestInfo values = core::ReadInfo(doc.memTestText, info);
+  const int info = core::FindSection(doc.plainLines, core::kSectionInfo);
+  Check(info >= -1 && info < static_cast<int>(doc.plainLines.size()), "Info index out of range");
+  const core::TestInfo values = core::ReadInfo(doc.plainLines, info);
   for (const std::string* value : {&values.fileName, &values.name, &values.comment})
     Check(value->find('|') == std::string::npos, "an information value keeps a |");
 

@@ -53,19 +53,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
   core::TestDocument doc;
-  doc.memTestText = core::SplitLines(core::DecodeText(bytes).text);
+  doc.plainLines = core::SplitLines(core::DecodeText(bytes).text);
   fuzz::ReadPlainLayout(doc, bytes.substr(0, core::kMaxQuestions));
 
   // Written and read again.
   core::TestCrypt(doc);
-  const std::optional<core::LineList> expected = ExpectedPlain(doc.memTestText);
+  const std::optional<core::LineList> expected = ExpectedPlain(doc.plainLines);
   const std::string stored = core::StoredFileBytes(doc);
   // A first line that begins with U+FEFF would be read as a byte-order mark.
   if (StartsWith(stored, "\xEF\xBB\xBF")) return 0;
   core::TestDocument read;
-  read.memTestText1 = core::SplitLines(core::DecodeText(stored).text);
-  fuzz::Check(read.memTestText1 == doc.memTestText1, "stored lines changed on the way through the file's bytes");
+  read.storedLines = core::SplitLines(core::DecodeText(stored).text);
+  fuzz::Check(read.storedLines == doc.storedLines, "stored lines changed on the way through the file's bytes");
   fuzz::Check(core::TestDecrypt(read) == core::DecryptResult::Ok, "a file written by TestCrypt was refused");
-  if (expected) fuzz::Check(read.memTestText == *expected, "deciphering did not give back the plain layout");
+  if (expected) fuzz::Check(read.plainLines == *expected, "deciphering did not give back the plain layout");
   return 0;
 }

@@ -87,9 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   core::TestDocument doc;
   const core::DecryptResult result = core::ReadTestFile(file.Write(bytes), doc);
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  fuzz::Check(doc.memTestText1 == lines, "the file read differs from the bytes decoded in memory");
+  fuzz::Check(doc.storedLines == lines, "the file read differs from the bytes decoded in memory");
   fuzz::Check((result == core::DecryptResult::Empty) == lines.empty(), "Empty result and empty file disagree");
-  fuzz::Check((result == core::DecryptResult::Ok) == !doc.memTestText.empty(),
+  fuzz::Check((result == core::DecryptResult::Ok) == !doc.plainLines.empty(),
               "the plain layout is filled exactly when the key matched");
 
   // A read that fails part way loads nothing; one that does not fail reads
@@ -100,9 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const core::DecryptResult flaky_result = core::ReadTestFile(source, flaky);
   if (fail_at < size) {
     fuzz::Check(flaky_result == core::DecryptResult::Unreadable, "a failed read was not reported");
-    fuzz::Check(flaky.memTestText1.empty() && flaky.memTestText.empty(), "a failed read loaded lines");
+    fuzz::Check(flaky.storedLines.empty() && flaky.plainLines.empty(), "a failed read loaded lines");
   } else {
-    fuzz::Check(flaky_result == result && flaky.memTestText == doc.memTestText,
+    fuzz::Check(flaky_result == result && flaky.plainLines == doc.plainLines,
                 "reading in pieces differs from reading the file");
   }
   if (result != core::DecryptResult::Ok) return 0;

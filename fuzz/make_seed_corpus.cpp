@@ -111,7 +111,7 @@ core::LineList Rekeyed(core::LineList stored) {
 // The plain layout of a test with some lines replaced, enciphered again.
 core::TestDocument Reenciphered(core::LineList plain) {
   core::TestDocument doc;
-  doc.memTestText = std::move(plain);
+  doc.plainLines = std::move(plain);
   core::TestCrypt(doc);
   return doc;
 }
@@ -120,7 +120,7 @@ core::TestDocument Reenciphered(core::LineList plain) {
 // accepted (the key matches) or refused.
 void AddTestFile(Corpus& corpus, const std::string& name, std::string_view bytes, bool accepted) {
   core::TestDocument doc;
-  doc.memTestText1 = core::SplitLines(core::DecodeText(bytes).text);
+  doc.storedLines = core::SplitLines(core::DecodeText(bytes).text);
   if ((core::TestDecrypt(doc) == core::DecryptResult::Ok) != accepted)
     throw std::runtime_error(name + (accepted ? " was refused" : " was accepted"));
   corpus.Add("test_file", name, bytes);
@@ -205,7 +205,7 @@ int main(int argc, char** argv) {
       core::TestDocument doc = Reenciphered(shape.plain);
       const std::string bytes = core::StoredFileBytes(doc);
       AddTestFile(corpus, shape.name + ".test", bytes, true);
-      core::LineList without_key(doc.memTestText1.begin(), doc.memTestText1.end() - 1);
+      core::LineList without_key(doc.storedLines.begin(), doc.storedLines.end() - 1);
       corpus.Add("stored_lines", shape.name + ".txt", Join(without_key));
     }
 
@@ -216,8 +216,8 @@ int main(int argc, char** argv) {
     AddTestFile(corpus, "encoding_utf16le.test", Utf16(utf8, true), true);
     AddTestFile(corpus, "encoding_utf16be.test", Utf16(utf8, false), true);
     AddTestFile(corpus, "encoding_windows1250.test", Windows1250(utf8), true);
-    AddTestFile(corpus, "lines_lf.test", Join(small.memTestText1, "\n"), true);
-    AddTestFile(corpus, "lines_cr.test", Join(small.memTestText1, "\r"), true);
+    AddTestFile(corpus, "lines_lf.test", Join(small.storedLines, "\n"), true);
+    AddTestFile(corpus, "lines_cr.test", Join(small.storedLines, "\r"), true);
     AddTestFile(corpus, "empty_lines_at_end.test", utf8 + "\r\n\r\n\n", true);
     AddTestFile(corpus, "utf16le_odd_byte.test", Utf16(utf8, true) + "x", false);
     AddTestFile(corpus, "utf16be_lone_surrogate.test", Utf16(utf8, false) + std::string("\xD8\x01\x00\x41", 4), false);
@@ -225,20 +225,20 @@ int main(int argc, char** argv) {
     AddTestFile(corpus, "windows1250_undefined_bytes.test", Windows1250(utf8) + "\x81\x83\x88\x90\x98", false);
 
     // Tampered copies: the key no longer fits, or fits edited content.
-    core::LineList changed_info = small.memTestText1;
+    core::LineList changed_info = small.storedLines;
     changed_info[6] += "x";
     AddTestFile(corpus, "tampered_info.test", Join(changed_info), false);
-    core::LineList changed_body = small.memTestText1;
+    core::LineList changed_body = small.storedLines;
     changed_body[14] = "x" + changed_body[14];
     AddTestFile(corpus, "tampered_body.test", Join(changed_body), false);
     AddTestFile(corpus, "tampered_body_rekeyed.test", core::JoinLinesCrLf(Rekeyed(changed_body)), true);
-    core::LineList no_key(small.memTestText1.begin(), small.memTestText1.end() - 1);
+    core::LineList no_key(small.storedLines.begin(), small.storedLines.end() - 1);
     AddTestFile(corpus, "key_line_missing.test", Join(no_key), false);
     AddTestFile(corpus, "cut_in_half.test", utf8.substr(0, utf8.size() / 2), false);
-    core::LineList swapped = small.memTestText1;
+    core::LineList swapped = small.storedLines;
     std::swap(swapped[13], swapped[14]);
     AddTestFile(corpus, "lines_swapped.test", Join(swapped), false);
-    core::LineList no_marker = small.memTestText1;
+    core::LineList no_marker = small.storedLines;
     no_marker.erase(no_marker.begin() + 12);
     AddTestFile(corpus, "test_marker_missing_rekeyed.test", Join(Rekeyed(no_marker)), true);
 
@@ -252,7 +252,7 @@ int main(int argc, char** argv) {
     // question records, "--", norms, "--", interpretations.
     const core::LineList plain = core::BuildPlainLayout(samples::MaximalTest());
     core::TestDocument maximal;
-    maximal.memTestText = plain;
+    maximal.plainLines = plain;
     core::ReadAllSections(maximal);
     std::string lookup = "12341234123412341234 14 1 0 S\r\n" + Join(maximal.memQuestions) + "--\r\n" +
                          Join(maximal.memNorms) + "--\r\n" + Join(maximal.memInterpretations);

@@ -85,7 +85,7 @@ inline core::PlainTest MaximalTest(int scale = 1) {
 // The stored lines of a test, as TestCrypt makes them.
 inline core::TestDocument Stored(const core::PlainTest& test) {
   core::TestDocument doc;
-  doc.memTestText = core::BuildPlainLayout(test);
+  doc.plainLines = core::BuildPlainLayout(test);
   core::TestCrypt(doc);
   return doc;
 }

@@ -254,13 +254,13 @@ bool CheckTest(const QString& path, QTextStream& out, Reporter& reporter) {
   }
   const QByteArray bytes = file.readAll();
   core::TestDocument doc;
-  doc.memTestText1 = core::SplitLines(core::DecodeText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))).text);
+  doc.storedLines = core::SplitLines(core::DecodeText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))).text);
   switch (core::TestDecrypt(doc)) {
     case core::DecryptResult::Empty:
       reporter.Report(path, 0, QStringLiteral("súbor je prázdny"));
       return false;
     case core::DecryptResult::Changed:
-      reporter.Report(path, static_cast<int>(doc.memTestText1.size()),
+      reporter.Report(path, static_cast<int>(doc.storedLines.size()),
                       QStringLiteral("súbor bol zmenený alebo nie je test (kľúč súboru nesedí)"));
       return false;
     // Reading gives these two; the lines here were read above, so they stand
@@ -274,13 +274,13 @@ bool CheckTest(const QString& path, QTextStream& out, Reporter& reporter) {
     case core::DecryptResult::Ok:
       break;
   }
-  const int info = core::FindSection(doc.memTestText, core::kSectionInfo);
+  const int info = core::FindSection(doc.plainLines, core::kSectionInfo);
   if (info < 0) {
     reporter.Report(path, 1, QStringLiteral("chýba blok [Info]"));
     return false;
   }
   bool valid = true;
-  const core::TestInfo values = core::ReadInfo(doc.memTestText, info);
+  const core::TestInfo values = core::ReadInfo(doc.plainLines, info);
   // Lines of the information block stand in the file as in the plain text;
   // the lines after it one lower, below "[Test]".
   if (values.type != core::kAcceptedType) {
@@ -294,7 +294,7 @@ bool CheckTest(const QString& path, QTextStream& out, Reporter& reporter) {
     valid = false;
   }
   core::ReadAllSections(doc);
-  const int section = core::FindSection(doc.memTestText, core::kSectionQuestions);
+  const int section = core::FindSection(doc.plainLines, core::kSectionQuestions);
   const int count = static_cast<int>(doc.memQuestions.size());
   if (count == 0) {
     reporter.Report(path, section < 0 ? 0 : section + 2, QStringLiteral("test nemá otázky"));

@@ -52,7 +52,7 @@ Bank QuestionsFromRecords(const core::LineList& records, int firstLine) {
 Bank ReadTestLines(core::LineList stored) {
   Bank bank;
   core::TestDocument doc;
-  doc.memTestText1 = std::move(stored);
+  doc.storedLines = std::move(stored);
   switch (core::TestDecrypt(doc)) {
     case core::DecryptResult::Empty:
       bank.unreadable = true;
@@ -62,7 +62,7 @@ Bank ReadTestLines(core::LineList stored) {
       // The check dropped the empty lines at the end: the last line left is
       // the key line.
       bank.unreadable = true;
-      bank.problems.push_back({static_cast<int>(doc.memTestText1.size()),
+      bank.problems.push_back({static_cast<int>(doc.storedLines.size()),
                                QStringLiteral("súbor bol zmenený alebo nie je test (kľúč súboru nesedí)")});
       return bank;
     // Reading gives these two; the lines here were read before, so they
@@ -75,10 +75,10 @@ Bank ReadTestLines(core::LineList stored) {
     case core::DecryptResult::Ok:
       break;
   }
-  if (const int info = core::FindSection(doc.memTestText, core::kSectionInfo); info >= 0)
-    bank.testInfo = core::ReadInfo(doc.memTestText, info);
+  if (const int info = core::FindSection(doc.plainLines, core::kSectionInfo); info >= 0)
+    bank.testInfo = core::ReadInfo(doc.plainLines, info);
   core::ReadAllSections(doc);
-  const int section = core::FindSection(doc.memTestText, core::kSectionQuestions);
+  const int section = core::FindSection(doc.plainLines, core::kSectionQuestions);
   // A plain line after the information block stands one line lower in the
   // file ("[Test]" comes before it); lines are counted from 1.
   Bank questions = QuestionsFromRecords(doc.memQuestions, section + 3);
@@ -183,7 +183,7 @@ QByteArray TestFileBytes(const core::LineList& records, const TestFileInfo& info
   test.instructions = core::SplitLines(core::kDefaultInstructions);
 
   core::TestDocument doc;
-  doc.memTestText = core::BuildPlainLayout(test);
+  doc.plainLines = core::BuildPlainLayout(test);
   core::TestCrypt(doc);
   return QByteArray::fromStdString(core::StoredFileBytes(doc));
 }

@@ -35,22 +35,22 @@ QString PrintedText(const std::string& text) {
 
 PrintedTest PrintedTestOf(const core::TestDocument& doc) {
   PrintedTest test;
-  const int infoIndex = core::FindSection(doc.memTestText, core::kSectionInfo);
+  const int infoIndex = core::FindSection(doc.plainLines, core::kSectionInfo);
   if (infoIndex >= 0) {
-    const core::TestInfo info = core::ReadInfo(doc.memTestText, infoIndex);
+    const core::TestInfo info = core::ReadInfo(doc.plainLines, infoIndex);
     test.name = PrintedText(info.name).trimmed();
     test.description = PrintedText(info.description).trimmed();
   }
 
   core::LineList lines;
-  core::ReadSection(doc.memTestText, core::kSectionInstructions, lines);
+  core::ReadSection(doc.plainLines, core::kSectionInstructions, lines);
   for (const std::string& line : lines) test.instructions << PrintedText(line);
   while (!test.instructions.isEmpty() && test.instructions.first().trimmed().isEmpty())
     test.instructions.removeFirst();
   while (!test.instructions.isEmpty() && test.instructions.last().trimmed().isEmpty())
     test.instructions.removeLast();
 
-  core::ReadSection(doc.memTestText, core::kSectionQuestions, lines);
+  core::ReadSection(doc.plainLines, core::kSectionQuestions, lines);
   std::size_t read = 0;
   for (const std::string& line : lines) {
     if (read++ == core::kMaxQuestions) break;
@@ -65,8 +65,8 @@ PrintedTest PrintedTestOf(const core::TestDocument& doc) {
   }
 
   core::LineList norms, interpretations;
-  core::ReadSection(doc.memTestText, core::kSectionNorms, norms);
-  core::ReadSection(doc.memTestText, core::kSectionInterpretations, interpretations);
+  core::ReadSection(doc.plainLines, core::kSectionNorms, norms);
+  core::ReadSection(doc.plainLines, core::kSectionInterpretations, interpretations);
   for (const core::GradeScaleRow& row : core::ReadGradeScale(norms, interpretations)) {
     PrintedGrade grade{PrintedText(row.grade), PrintedText(row.bound), PrintedText(row.interpretation)};
     for (QString* text : {&grade.grade, &grade.bound, &grade.interpretation})

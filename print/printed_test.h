@@ -43,7 +43,7 @@ struct PrintedTest {
 QString PrintedText(const std::string& text);
 
 // The printed test of a deciphered test document (its plain layout in
-// memTestText). Records that hold nothing at all (a question nobody wrote)
+// plainLines). Records that hold nothing at all (a question nobody wrote)
 // are left out; at most the first 20 records are read, as the programs do.
 PrintedTest PrintedTestOf(const core::TestDocument& doc);
 

@@ -93,7 +93,7 @@ class FramelessWindow : public QWidget {
   // Asked on every attempt to close the window; false keeps it open.
   virtual bool CloseAllowed() { return true; }
   // The key map, run on every key release in a control bound to the key field.
-  virtual void edtKeyUpKeyUp(int key, Qt::KeyboardModifiers shift) = 0;
+  virtual void edtKeyUpKeyUp(int key, Qt::KeyboardModifiers modifiers) = 0;
 
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

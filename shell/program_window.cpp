@@ -184,7 +184,7 @@ bool ProgramWindow::PageShown(int number) const {
   return Page(number) != nullptr && pnlContent->VisiblePage() == Page(number);
 }
 
-void ProgramWindow::edtKeyUpKeyUp(int key, Qt::KeyboardModifiers shift) {
+void ProgramWindow::edtKeyUpKeyUp(int key, Qt::KeyboardModifiers modifiers) {
   if (key == Qt::Key_Escape) {
     memEnter();
     return;
@@ -200,10 +200,10 @@ void ProgramWindow::edtKeyUpKeyUp(int key, Qt::KeyboardModifiers shift) {
     } else if (PageShown(kGuidePage)) {
       ApplyTextKey(memGuide, key);
     } else {
-      ProgramKey(key, shift, true);
+      ProgramKey(key, modifiers, true);
     }
   } else {
-    ProgramKey(key, shift, false);
+    ProgramKey(key, modifiers, false);
   }
 }
 

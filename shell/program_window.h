@@ -163,7 +163,7 @@ class ProgramWindow : public FramelessWindow {
   void PreviousPage();
   void NextPage();
 
-  void edtKeyUpKeyUp(int key, Qt::KeyboardModifiers shift) override;
+  void edtKeyUpKeyUp(int key, Qt::KeyboardModifiers modifiers) override;
 
   Seams seams_;
   int CurrentPage = 0;

@@ -70,7 +70,7 @@ void Check(const core::LineList& plain) {
   if (info.name.empty()) fail(7, "the test needs a name");
 
   core::TestDocument doc;
-  doc.memTestText = plain;
+  doc.plainLines = plain;
   core::ReadAllSections(doc);
   for (const char* section : {"Questions", "Factors", "Norms", "Interpretations", "Instructions"})
     if (core::FindSection(plain, section) < 0) fail(0, std::string("missing [") + section + "]");
@@ -161,7 +161,7 @@ int main(int argc, char* argv[]) {
       if (!names.insert(file_name).second) throw SourceError{2, "another sample has this FileName"};
 
       core::TestDocument doc;
-      doc.memTestText = std::move(plain);
+      doc.plainLines = std::move(plain);
       core::TestCrypt(doc);
       WriteAtomically(output / (file_name + ".test"), core::StoredFileBytes(doc));
     } catch (const SourceError& e) {

@@ -30,8 +30,8 @@ void TFormMain::mmPrintResultsClick() {
   const core::TestDocument& doc = session_.Document();
 
   print::PrintedResults results;
-  const int infoIndex = core::FindSection(doc.memTestText, core::kSectionInfo);
-  if (infoIndex >= 0) results.testName = print::PrintedText(core::ReadInfo(doc.memTestText, infoIndex).name).trimmed();
+  const int infoIndex = core::FindSection(doc.plainLines, core::kSectionInfo);
+  if (infoIndex >= 0) results.testName = print::PrintedText(core::ReadInfo(doc.plainLines, infoIndex).name).trimmed();
   results.when = QLocale(QLocale::Slovak).toString(runFinished_, QStringLiteral("d. M. yyyy H:mm"));
   // The last run: a full run with its grade, or a practice of the wrong
   // questions, scored k of n.

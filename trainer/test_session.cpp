@@ -12,28 +12,28 @@ TestSession::LoadReport TestSession::Load(const std::filesystem::path& path,
   // A new test replaces the run of the last one, accepted or not. The lists
   // of a refused test are not read: an earlier test's lists stay,
   // unreachable while no test is valid.
-  doc_.memTestText1 = std::move(read.memTestText1);
-  doc_.memTestText = std::move(read.memTestText);
+  doc_.storedLines = std::move(read.storedLines);
+  doc_.plainLines = std::move(read.plainLines);
   TestRunning = false;
   TestEvaluated = false;
   runQuestions_.clear();
   practice_ = false;
-  report.info = core::ReadInfo(doc_.memTestText, core::FindSection(doc_.memTestText, core::kSectionInfo));
+  report.info = core::ReadInfo(doc_.plainLines, core::FindSection(doc_.plainLines, core::kSectionInfo));
   report.typeAccepted = report.info.type == core::kAcceptedType;
   report.idAccepted = report.info.idt == core::kAcceptedIdt;
   TestValid = report.typeAccepted && report.idAccepted;
   if (!TestValid) return report;
 
-  core::ReadSection(doc_.memTestText, core::kSectionQuestions, doc_.memQuestions);
+  core::ReadSection(doc_.plainLines, core::kSectionQuestions, doc_.memQuestions);
   if (doc_.memQuestions.size() > core::kMaxQuestions) {
     doc_.memQuestions.resize(core::kMaxQuestions);
     report.cut = true;
   }
   run_ = core::BuildRunRecords(doc_.memQuestions);
-  core::ReadSection(doc_.memTestText, core::kSectionFactors, doc_.memFactors);
-  core::ReadSection(doc_.memTestText, core::kSectionNorms, doc_.memNorms);
-  core::ReadSection(doc_.memTestText, core::kSectionInterpretations, doc_.memInterpretations);
-  core::ReadSection(doc_.memTestText, core::kSectionInstructions, doc_.memInstructions);
+  core::ReadSection(doc_.plainLines, core::kSectionFactors, doc_.memFactors);
+  core::ReadSection(doc_.plainLines, core::kSectionNorms, doc_.memNorms);
+  core::ReadSection(doc_.plainLines, core::kSectionInterpretations, doc_.memInterpretations);
+  core::ReadSection(doc_.plainLines, core::kSectionInstructions, doc_.memInstructions);
   // A test without instructions gets the default sentence after an empty line.
   if (doc_.memInstructions.empty()) doc_.memInstructions = {std::string(), defaultInstruction};
   return report;

@@ -58,7 +58,7 @@ TEST(ReadGradeScale, ReadsBackWhatTheLayoutWrote) {
   test.grades = PresetScale(2, 12);
   test.grades[3].interpretation = "Treba sa ešte učiť";
   TestDocument doc;
-  doc.memTestText = BuildPlainLayout(test);
+  doc.plainLines = BuildPlainLayout(test);
   TestCrypt(doc);
   ASSERT_EQ(TestDecrypt(doc), DecryptResult::Ok);
   ReadAllSections(doc);

@@ -101,20 +101,20 @@ TEST(RoundTrip, GeneratedDocumentsComeBackThroughAFile) {
     const PlainTest test = maker.Test();
 
     TestDocument written;
-    written.memTestText = BuildPlainLayout(test);
+    written.plainLines = BuildPlainLayout(test);
     TestCrypt(written);
     const std::string bytes = StoredFileBytes(written);
     const auto path = dir.Write("t" + std::to_string(seed) + ".test", bytes);
 
     // A second save of the same document writes the same bytes.
     TestDocument again;
-    again.memTestText = BuildPlainLayout(test);
+    again.plainLines = BuildPlainLayout(test);
     TestCrypt(again);
     ASSERT_EQ(StoredFileBytes(again), bytes) << seed;
 
     TestDocument read;
     ASSERT_EQ(ReadTestFile(path, read), DecryptResult::Ok) << seed;
-    ASSERT_TRUE(SameLines(read.memTestText, WithoutTrailingSpaces(written.memTestText))) << seed;
+    ASSERT_TRUE(SameLines(read.plainLines, WithoutTrailingSpaces(written.plainLines))) << seed;
 
     // The sections and records come apart as they were put together.
     ReadAllSections(read);
@@ -127,7 +127,7 @@ TEST(RoundTrip, GeneratedDocumentsComeBackThroughAFile) {
     }
     EXPECT_EQ(read.memNorms.size(), test.grades.size() + 2) << seed;
     EXPECT_EQ(read.memInterpretations.size(), test.grades.size() + 2) << seed;
-    const TestInfo info = ReadInfo(read.memTestText, FindSection(read.memTestText, "Info"));
+    const TestInfo info = ReadInfo(read.plainLines, FindSection(read.plainLines, "Info"));
     EXPECT_EQ(info.name, UnfoldLineBreaks(test.info.name)) << seed;
     EXPECT_EQ(info.comment, UnfoldLineBreaks(FoldLineBreaks(test.info.comment))) << seed;
     EXPECT_EQ(info.verifyKey.size(), 20u) << seed;
@@ -138,7 +138,7 @@ TEST(RoundTrip, SampleTestReadsBackValueByValue) {
   TestDocument doc = core::testing::SampleStoredDocument();
   ASSERT_EQ(TestDecrypt(doc), DecryptResult::Ok);
   ReadAllSections(doc);
-  const TestInfo info = ReadInfo(doc.memTestText, 0);
+  const TestInfo info = ReadInfo(doc.plainLines, 0);
   EXPECT_EQ(info.comment, "Pre 5. ročník\r\nbez pomôcok");
   EXPECT_EQ(ParseQuestionRecord(doc.memQuestions[1]).text, "Kde leží Kriváň?\r\nVyber pohorie.");
   EXPECT_EQ(ParseQuestionRecord(doc.memQuestions[1]).FirstCorrect(), 1);
@@ -150,12 +150,12 @@ TEST(RoundTrip, SampleTestReadsBackValueByValue) {
 
 TEST(RoundTrip, TrailingSpacesAreDroppedAndBraceBarBraceKeepsItsLine) {
   TestDocument doc;
-  doc.memTestText = {"[Info]", "VerifyKey=", "", "[Instructions]", "text   ", "a{|}b", ""};
+  doc.plainLines = {"[Info]", "VerifyKey=", "", "[Instructions]", "text   ", "a{|}b", ""};
   TestCrypt(doc);
   ASSERT_EQ(TestDecrypt(doc), DecryptResult::Ok);
   // "{|}" is the cipher's mark of a line break: written, it gets a space
   // after its "{", so that the line comes back whole.
-  EXPECT_EQ(LineList(doc.memTestText.begin() + 3, doc.memTestText.end()),
+  EXPECT_EQ(LineList(doc.plainLines.begin() + 3, doc.plainLines.end()),
             (LineList{"[Instructions]", "text", "a{ |}b", ""}));
 }
 
@@ -168,18 +168,18 @@ TEST(RoundTrip, ALineBreakMarkInAFileBreaksTheLineOnReading) {
     if (line.rfind("VerifyKey", 0) != 0) content += line;
   const std::string keyLine = "VerifyKey=" + HashKey(content);
   TestDocument doc;
-  doc.memTestText1 = {"[Info]", keyLine, "", "[Test]"};
+  doc.storedLines = {"[Info]", keyLine, "", "[Test]"};
   HashSeed(keyLine);
   for (std::size_t i = 3; i < plain.size(); ++i) {
     std::string line = plain[i];
     line.resize(std::max<std::size_t>(line.size(), 20), ' ');
-    doc.memTestText1.push_back(EncipherText(line));
+    doc.storedLines.push_back(EncipherText(line));
   }
-  doc.memTestText1.push_back("VerifyKey=" + HashKey(ConcatLines(doc.memTestText1)));
+  doc.storedLines.push_back("VerifyKey=" + HashKey(ConcatLines(doc.storedLines)));
   ASSERT_EQ(TestDecrypt(doc), DecryptResult::Ok);
   // The mark comes back as a real line break, which starts a new line as it
   // would in a text box.
-  EXPECT_EQ(LineList(doc.memTestText.begin() + 3, doc.memTestText.end()), (LineList{"[Instructions]", "a", "b", ""}));
+  EXPECT_EQ(LineList(doc.plainLines.begin() + 3, doc.plainLines.end()), (LineList{"[Instructions]", "a", "b", ""}));
 }
 
 }  // namespace
@@ -193,7 +193,7 @@ TEST(RoundTrip, BlankLinesInsideASectionDoNotCutItShort) {
   test.instructions = {"prvý", "    ", "tretí"};
   test.grades = {{"1", "3", "Výborne"}, {"", "", ""}, {"5", "0", "Zle"}};
   TestDocument doc;
-  doc.memTestText = BuildPlainLayout(test);
+  doc.plainLines = BuildPlainLayout(test);
   TestCrypt(doc);
   ASSERT_EQ(TestDecrypt(doc), DecryptResult::Ok);
   ReadAllSections(doc);

@@ -28,10 +28,10 @@ inline PlainTest SampleTest() {
   return test;
 }
 
-// The sample test enciphered: doc.memTestText1 holds the stored lines.
+// The sample test enciphered: doc.storedLines holds the stored lines.
 inline TestDocument SampleStoredDocument() {
   TestDocument doc;
-  doc.memTestText = BuildPlainLayout(SampleTest());
+  doc.plainLines = BuildPlainLayout(SampleTest());
   TestCrypt(doc);
   return doc;
 }

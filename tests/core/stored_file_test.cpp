@@ -25,8 +25,8 @@ bool IsKeyLine(const std::string& line) {
 
 TEST(TestCrypt, KeepsTheInfoBlockReadableAndEnciphersTheRest) {
   const TestDocument doc = SampleStoredDocument();
-  const LineList& plain = doc.memTestText;
-  const LineList& stored = doc.memTestText1;
+  const LineList& plain = doc.plainLines;
+  const LineList& stored = doc.storedLines;
 
   // The information block, content key included, stands as it is.
   ASSERT_GE(stored.size(), 14u);
@@ -51,12 +51,12 @@ TEST(TestCrypt, KeepsTheInfoBlockReadableAndEnciphersTheRest) {
 TEST(TestCrypt, ContentKeyCoversThePlainTextWithoutKeyLines) {
   const TestDocument doc = SampleStoredDocument();
   std::string content;
-  for (const std::string& line : doc.memTestText)
+  for (const std::string& line : doc.plainLines)
     if (line.rfind("VerifyKey", 0) != 0) content += line;
-  EXPECT_EQ(doc.memTestText[10], "VerifyKey=" + HashKey(content));
+  EXPECT_EQ(doc.plainLines[10], "VerifyKey=" + HashKey(content));
 
-  LineList before_key(doc.memTestText1.begin(), doc.memTestText1.end() - 1);
-  EXPECT_EQ(doc.memTestText1.back(), "VerifyKey=" + HashKey(ConcatLines(before_key)));
+  LineList before_key(doc.storedLines.begin(), doc.storedLines.end() - 1);
+  EXPECT_EQ(doc.storedLines.back(), "VerifyKey=" + HashKey(ConcatLines(before_key)));
 }
 
 TEST(TestCrypt, SameDocumentGivesTheSameBytes) {
@@ -79,27 +79,25 @@ TEST(StoredFileBytes, Utf8WithoutMarkAndCrLf) {
 
 TEST(TestDecrypt, GivesBackThePlainLayout) {
   TestDocument doc = SampleStoredDocument();
-  const LineList plain = doc.memTestText;
+  const LineList plain = doc.plainLines;
   EXPECT_EQ(TestDecrypt(doc), DecryptResult::Ok);
-  EXPECT_EQ(doc.memTestText, plain);
-  EXPECT_EQ(DecryptTest(doc), DecryptResult::Ok);  // the trainer's name, same routine
-  EXPECT_EQ(doc.memTestText, plain);
+  EXPECT_EQ(doc.plainLines, plain);
 }
 
 TEST(TestDecrypt, RefusesEveryChangedCharacter) {
   const TestDocument original = SampleStoredDocument();
   int checked = 0;
-  for (std::size_t line = 0; line < original.memTestText1.size(); ++line) {
-    const std::string& text = original.memTestText1[line];
+  for (std::size_t line = 0; line < original.storedLines.size(); ++line) {
+    const std::string& text = original.storedLines[line];
     for (std::size_t pos = 0; pos < text.size();) {
       const utf8::Unit unit = utf8::DecodeAt(text, pos);
       // Replace one character by another one of a different kind.
       for (const char* replacement : {"x", "ž", "7"}) {
         if (text.compare(pos, unit.length, replacement) == 0) continue;
         TestDocument doc = original;
-        doc.memTestText1[line].replace(pos, unit.length, replacement);
+        doc.storedLines[line].replace(pos, unit.length, replacement);
         ASSERT_EQ(TestDecrypt(doc), DecryptResult::Changed) << "line " << line << " at " << pos;
-        EXPECT_TRUE(doc.memTestText.empty());
+        EXPECT_TRUE(doc.plainLines.empty());
         ++checked;
       }
       pos += unit.length;
@@ -110,12 +108,12 @@ TEST(TestDecrypt, RefusesEveryChangedCharacter) {
 
 TEST(TestDecrypt, RefusesAddedOrRemovedCharacters) {
   const TestDocument original = SampleStoredDocument();
-  for (std::size_t line : {std::size_t{1}, std::size_t{13}, original.memTestText1.size() - 2}) {
+  for (std::size_t line : {std::size_t{1}, std::size_t{13}, original.storedLines.size() - 2}) {
     TestDocument added = original;
-    added.memTestText1[line] += " ";
+    added.storedLines[line] += " ";
     EXPECT_EQ(TestDecrypt(added), DecryptResult::Changed) << line;
     TestDocument removed = original;
-    removed.memTestText1[line].pop_back();
+    removed.storedLines[line].pop_back();
     EXPECT_EQ(TestDecrypt(removed), DecryptResult::Changed) << line;
   }
 }
@@ -126,9 +124,9 @@ TEST(TestDecrypt, EmptyLinesAtTheEndChangeNothing) {
   ASSERT_EQ(TestDecrypt(reference), DecryptResult::Ok);
 
   TestDocument more = original;
-  more.memTestText1.insert(more.memTestText1.end(), 3, "");
+  more.storedLines.insert(more.storedLines.end(), 3, "");
   EXPECT_EQ(TestDecrypt(more), DecryptResult::Ok);
-  EXPECT_EQ(more.memTestText, reference.memTestText);
+  EXPECT_EQ(more.plainLines, reference.plainLines);
 }
 
 struct EmptyCase {
@@ -140,10 +138,10 @@ TEST(TestDecrypt, RefusesTextsWithoutAnyLine) {
   const EmptyCase cases[] = {{"no lines", {}}, {"one empty line", {""}}, {"empty lines", {"", "", ""}}};
   for (const EmptyCase& c : cases) {
     TestDocument doc;
-    doc.memTestText = {"left from before"};
-    doc.memTestText1 = c.stored;
+    doc.plainLines = {"left from before"};
+    doc.storedLines = c.stored;
     EXPECT_EQ(TestDecrypt(doc), DecryptResult::Empty) << c.name;
-    EXPECT_TRUE(doc.memTestText.empty()) << c.name;
+    EXPECT_TRUE(doc.plainLines.empty()) << c.name;
   }
 }
 
@@ -170,9 +168,9 @@ TEST(TestDecrypt, OddShapesWithAMatchingKeyDoNotBreak) {
   };
   for (const ShapeCase& c : cases) {
     TestDocument doc;
-    doc.memTestText1 = WithKey(c.stored);
+    doc.storedLines = WithKey(c.stored);
     EXPECT_EQ(TestDecrypt(doc), DecryptResult::Ok) << c.name;
-    EXPECT_EQ(doc.memTestText, c.plain) << c.name;
+    EXPECT_EQ(doc.plainLines, c.plain) << c.name;
   }
 }
 
@@ -183,7 +181,7 @@ TEST(ReadTestFile, ReadsWhatWasWrittenInAnyEncoding) {
 
   TestDocument doc;
   EXPECT_EQ(ReadTestFile(dir.Write("a.test", bytes), doc), DecryptResult::Ok);
-  EXPECT_EQ(doc.memTestText, stored.memTestText);
+  EXPECT_EQ(doc.plainLines, stored.plainLines);
 
   // The key is computed over the decoded text, so a file that was saved again
   // as UCS-2 by another program still reads.
@@ -198,21 +196,21 @@ TEST(ReadTestFile, ReadsWhatWasWrittenInAnyEncoding) {
   }
   TestDocument from_ucs2;
   EXPECT_EQ(ReadTestFile(dir.Write("b.test", ucs2), from_ucs2), DecryptResult::Ok);
-  EXPECT_EQ(from_ucs2.memTestText, stored.memTestText);
+  EXPECT_EQ(from_ucs2.plainLines, stored.plainLines);
 }
 
 TEST(ReadTestFile, MissingUnreadableLargeAndEmptyFilesAreRefused) {
   TempDir dir;
   TestDocument doc;
-  doc.memTestText1 = {"left from before"};
-  doc.memTestText = {"left from before"};
+  doc.storedLines = {"left from before"};
+  doc.plainLines = {"left from before"};
   EXPECT_EQ(ReadTestFile(dir.path() / "missing.test", doc), DecryptResult::Unreadable);
-  EXPECT_TRUE(doc.memTestText1.empty());
-  EXPECT_TRUE(doc.memTestText.empty());
+  EXPECT_TRUE(doc.storedLines.empty());
+  EXPECT_TRUE(doc.plainLines.empty());
   EXPECT_EQ(ReadTestFile(dir.path(), doc), DecryptResult::Unreadable);
   EXPECT_EQ(ReadTestFile(dir.Write("big.test", std::string(file_format::kMaxTestFileBytes + 1, 'a')), doc),
             DecryptResult::TooLarge);
-  EXPECT_TRUE(doc.memTestText1.empty());
+  EXPECT_TRUE(doc.storedLines.empty());
   EXPECT_EQ(ReadTestFile(dir.Write("empty.test", ""), doc), DecryptResult::Empty);
   EXPECT_EQ(ReadTestFile(dir.Write("blank.test", "\r\n\r\n\n"), doc), DecryptResult::Empty);
   EXPECT_EQ(ReadTestFile(dir.Write("junk.test", "not a test\r\n"), doc), DecryptResult::Changed);
@@ -224,21 +222,21 @@ TEST(TestCrypt, ARecordHoldingTheLineBreakMarkStaysOneRecord) {
   TestDocument doc = SampleStoredDocument();
   ASSERT_EQ(TestDecrypt(doc), DecryptResult::Ok);
   TestDocument changed;
-  changed.memTestText = doc.memTestText;
+  changed.plainLines = doc.plainLines;
   std::size_t record = 0;
-  for (std::size_t i = 0; i < changed.memTestText.size(); ++i)
-    if (changed.memTestText[i].find("{;}") != std::string::npos) record = i;
+  for (std::size_t i = 0; i < changed.plainLines.size(); ++i)
+    if (changed.plainLines[i].find("{;}") != std::string::npos) record = i;
   ASSERT_NE(record, 0u);
-  changed.memTestText[record].insert(changed.memTestText[record].find("{;}") + 3, "a{|}b {|}");
-  const LineList written = changed.memTestText;
+  changed.plainLines[record].insert(changed.plainLines[record].find("{;}") + 3, "a{|}b {|}");
+  const LineList written = changed.plainLines;
   TestCrypt(changed);
-  changed.memTestText.clear();
+  changed.plainLines.clear();
   ASSERT_EQ(TestDecrypt(changed), DecryptResult::Ok);
-  ASSERT_EQ(changed.memTestText.size(), written.size());
-  EXPECT_EQ(changed.memTestText[record], ReplaceAll(written[record], "{|}", "{ |}"));
+  ASSERT_EQ(changed.plainLines.size(), written.size());
+  EXPECT_EQ(changed.plainLines[record], ReplaceAll(written[record], "{|}", "{ |}"));
   // Every other line as it was; the content key is new, as the content is.
   for (std::size_t i = 0; i < written.size(); ++i)
-    if (i != record && written[i].rfind(kVerifyKeyPrefix, 0) != 0) EXPECT_EQ(changed.memTestText[i], written[i]) << i;
+    if (i != record && written[i].rfind(kVerifyKeyPrefix, 0) != 0) EXPECT_EQ(changed.plainLines[i], written[i]) << i;
 }
 
 // A stored test given a piece at a time by a source that may fail part way.
@@ -267,13 +265,13 @@ TEST(ReadTestFile, AReadFailingAnywhereLoadsNothing) {
     TestDocument doc;
     FailingSource source(bytes, fail_at);
     EXPECT_EQ(ReadTestFile(source, doc), DecryptResult::Unreadable) << fail_at;
-    EXPECT_TRUE(doc.memTestText1.empty()) << fail_at;
-    EXPECT_TRUE(doc.memTestText.empty()) << fail_at;
+    EXPECT_TRUE(doc.storedLines.empty()) << fail_at;
+    EXPECT_TRUE(doc.plainLines.empty()) << fail_at;
   }
   TestDocument doc;
   FailingSource whole(bytes, bytes.size());
   EXPECT_EQ(ReadTestFile(whole, doc), DecryptResult::Ok);
-  EXPECT_EQ(doc.memTestText, stored.memTestText);
+  EXPECT_EQ(doc.plainLines, stored.plainLines);
 }
 
 }  // namespace

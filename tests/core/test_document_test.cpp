@@ -155,7 +155,7 @@ TEST(ReadAllSections, SplitsABuiltLayoutBackIntoItsLists) {
   test.grades = {{"A", "2", "dobre"}};
   test.instructions = {"jeden", "", "tri"};
   TestDocument doc;
-  doc.memTestText = BuildPlainLayout(test);
+  doc.plainLines = BuildPlainLayout(test);
   ReadAllSections(doc);
   EXPECT_EQ(doc.memQuestions, (LineList{"q1", "q2"}));
   EXPECT_EQ(doc.memFactors, LineList{});

@@ -41,7 +41,7 @@ class TempDir {
   // `test` as a .test file, written as the editor writes it.
   std::filesystem::path WriteTest(const std::string& name, const PlainTest& test) const {
     TestDocument doc;
-    doc.memTestText = BuildPlainLayout(test);
+    doc.plainLines = BuildPlainLayout(test);
     TestCrypt(doc);
     return Write(name, StoredFileBytes(doc));
   }

@@ -228,13 +228,13 @@ void EditorGradesTest::showTestNorms() {
   GradePage(fx, 20);
   ClickCounter(fx, "udGradesCount", true, 3);  // rows to be replaced
   core::TestDocument& document = Access::LinesToSetUp(fx.window);
-  document.memTestText = {"[Info]", "", "[Questions]", "", "[Norms]"};
-  if (norms.isEmpty()) document.memTestText.pop_back();
-  for (const QString& line : norms) document.memTestText.push_back(line.toStdString());
-  document.memTestText.push_back("");
-  document.memTestText.push_back("[Interpretations]");
+  document.plainLines = {"[Info]", "", "[Questions]", "", "[Norms]"};
+  if (norms.isEmpty()) document.plainLines.pop_back();
+  for (const QString& line : norms) document.plainLines.push_back(line.toStdString());
+  document.plainLines.push_back("");
+  document.plainLines.push_back("[Interpretations]");
   // The norm rows as opening reads them.
-  core::ReadSection(document.memTestText, core::kSectionNorms, document.memNorms);
+  core::ReadSection(document.plainLines, core::kSectionNorms, document.memNorms);
   document.memInterpretations.clear();
   for (const QString& line : interpretations) document.memInterpretations.push_back(line.toStdString());
   fx.window.ShowTestNorms();

@@ -163,7 +163,7 @@ void EditorSavingTest::layoutFromThePages() {
       "[Instructions]", "Prvý riadok", "|", longLine, ""};
 
   // What the save built, with the content key that the cipher filled in.
-  QStringList built = ToStrings(Access::Document(fx.window).memTestText);
+  QStringList built = ToStrings(Access::Document(fx.window).plainLines);
   QCOMPARE(built.size(), expected.size());
   const QString keyLine = built.at(10);
   QVERIFY(QRegularExpression(QStringLiteral("^VerifyKey=\\d{20}$")).match(keyLine).hasMatch());
@@ -323,7 +323,7 @@ void EditorSavingTest::refusedOverwriteKeepsTheOldFile() {
   QVERIFY(SaveOffered(fx));
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlTestInfo"));
   // The layout was built all the same.
-  QVERIFY(ToStrings(Access::Document(fx.window).memTestText)
+  QVERIFY(ToStrings(Access::Document(fx.window).plainLines)
               .contains(QStringLiteral("Description=nový popis")));
 }
 

@@ -181,7 +181,7 @@ TEST_F(SessionTest, SaveWritesTheCountedQuestionsWithTodaysVersion) {
   core::LineList layout = core::BuildPlainLayout(expected);
   // The content key is the cipher's. (Read back, the lines would have lost
   // their trailing spaces.)
-  core::LineList built = session.Lines().memTestText;
+  core::LineList built = session.Lines().plainLines;
   ASSERT_EQ(built.size(), layout.size());
   EXPECT_EQ(built[10].rfind("VerifyKey=", 0), 0u);
   EXPECT_EQ(built[10].size(), std::string("VerifyKey=").size() + 20);
@@ -221,7 +221,7 @@ TEST_F(SessionTest, ARefusedOverwriteKeepsTheFileAndTheChanges) {
   EXPECT_EQ(Bytes(file), "pôvodný obsah");
   EXPECT_TRUE(session.IsModified());
   // The lines were built all the same.
-  EXPECT_FALSE(session.Lines().memTestText.empty());
+  EXPECT_FALSE(session.Lines().plainLines.empty());
   EXPECT_EQ(session.Save([&] { ++asked; return true; }).outcome, Saved::Saved);
   EXPECT_EQ(asked, 2);
   EXPECT_NE(Bytes(file), "pôvodný obsah");
@@ -272,7 +272,7 @@ TEST_F(SessionTest, OpenReadsTheWholeTest) {
   ASSERT_EQ(session.Save([] { return true; }).outcome, Saved::Saved);
   core::PlainTest expected = MakeTest(7);
   expected.info.version = "2.1 (07.05.2031)";
-  core::LineList built = session.Lines().memTestText;
+  core::LineList built = session.Lines().plainLines;
   built[10] = "VerifyKey=";
   EXPECT_EQ(built, core::BuildPlainLayout(expected));
 }

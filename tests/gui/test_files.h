@@ -46,7 +46,7 @@ inline core::PlainTest MakePlainTest(int count, const std::string& name, const s
 // The stored file of a plain layout, as the core writes it.
 inline QByteArray StoredBytes(const core::LineList& plain) {
   core::TestDocument doc;
-  doc.memTestText = plain;
+  doc.plainLines = plain;
   core::TestCrypt(doc);
   return QByteArray::fromStdString(core::StoredFileBytes(doc));
 }
@@ -76,7 +76,7 @@ inline QStringList PlainLines(const QString& path) {
   core::TestDocument doc;
   if (core::ReadTestFile(shell::ToPath(path), doc) != core::DecryptResult::Ok) return {};
   QStringList lines;
-  for (const std::string& line : doc.memTestText) lines.append(QString::fromStdString(line));
+  for (const std::string& line : doc.plainLines) lines.append(QString::fromStdString(line));
   return lines;
 }
 

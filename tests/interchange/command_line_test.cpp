@@ -124,7 +124,7 @@ TEST_F(CommandLine, ConvertsIntoATest) {
 
   const std::optional<core::TestDocument> doc = ReadTest(Path(QStringLiteral("planety.test")));
   ASSERT_TRUE(doc);
-  const core::TestInfo info = core::ReadInfo(doc->memTestText, 0);
+  const core::TestInfo info = core::ReadInfo(doc->plainLines, 0);
   EXPECT_EQ(info.fileName, "planety");
   EXPECT_EQ(info.name, "aiken_docs");
   EXPECT_EQ(info.author, "Ján Učiteľ");
@@ -164,7 +164,7 @@ TEST_F(CommandLine, ConvertsCleanlyAndCutsLongInformation) {
                            QStringLiteral("--name"), name});
   EXPECT_EQ(run.code, kExitProblems);
   EXPECT_EQ(run.err, Path(QStringLiteral("dlhy.test")) + QStringLiteral(":0: názov testu skrátený na 40 znakov\n"));
-  EXPECT_EQ(QString::fromStdString(core::ReadInfo(ReadTest(Path(QStringLiteral("dlhy.test")))->memTestText, 0).name),
+  EXPECT_EQ(QString::fromStdString(core::ReadInfo(ReadTest(Path(QStringLiteral("dlhy.test")))->plainLines, 0).name),
             name.left(40));
 }
 
@@ -182,7 +182,7 @@ TEST_F(CommandLine, SplitsBanksOfMoreThanTwenty) {
   for (int part = 1; part <= 3; ++part) {
     const std::optional<core::TestDocument> doc = ReadTest(Path(QStringLiteral("banka_%1.test").arg(part)));
     ASSERT_TRUE(doc);
-    const core::TestInfo info = core::ReadInfo(doc->memTestText, 0);
+    const core::TestInfo info = core::ReadInfo(doc->plainLines, 0);
     EXPECT_EQ(info.fileName, "banka_" + std::to_string(part));
     EXPECT_EQ(info.name, "velka");
     for (const std::string& record : doc->memQuestions)
@@ -231,7 +231,7 @@ TEST_F(CommandLine, ConvertsFromATest) {
   const Outcome run = RunWith({QStringLiteral("--convert"), Path(QStringLiteral("cudzi.dat")), Path(QStringLiteral("novy.test")),
                            QStringLiteral("--from"), QStringLiteral("test")});
   EXPECT_EQ(run.code, kExitOk) << run.err.toStdString();
-  const core::TestInfo info = core::ReadInfo(ReadTest(Path(QStringLiteral("novy.test")))->memTestText, 0);
+  const core::TestInfo info = core::ReadInfo(ReadTest(Path(QStringLiteral("novy.test")))->plainLines, 0);
   EXPECT_EQ(info.name, "Jednoduchý");
   EXPECT_EQ(info.author, "Autorka");
   EXPECT_EQ(info.version, "1.0 (09.03.2025)");

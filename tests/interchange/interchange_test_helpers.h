@@ -76,7 +76,7 @@ inline std::vector<Question> Contents(std::vector<Question> questions) {
 // the editor writes it.
 inline QByteArray CoreTestBytes(const core::PlainTest& test) {
   core::TestDocument doc;
-  doc.memTestText = core::BuildPlainLayout(test);
+  doc.plainLines = core::BuildPlainLayout(test);
   core::TestCrypt(doc);
   return QByteArray::fromStdString(core::StoredFileBytes(doc));
 }

@@ -47,7 +47,7 @@ QByteArray CoreTestFile(const std::vector<SourceQuestion>& questions, const char
   test.grades = core::PresetScale(0, static_cast<int>(questions.size()));
   test.instructions = {"", "Pokyny."};
   core::TestDocument doc;
-  doc.memTestText = core::BuildPlainLayout(test);
+  doc.plainLines = core::BuildPlainLayout(test);
   core::TestCrypt(doc);
   return QByteArray::fromStdString(core::StoredFileBytes(doc));
 }
@@ -227,7 +227,7 @@ TEST(RoundTrip, SeparatorsAreChangedTheEditorsWay) {
 
     const QByteArray bytes = TestFileBytes(records.records, Info());
     core::TestDocument doc;
-    doc.memTestText1 = core::SplitLines(bytes.toStdString());
+    doc.storedLines = core::SplitLines(bytes.toStdString());
     ASSERT_EQ(core::TestDecrypt(doc), core::DecryptResult::Ok);
     core::ReadAllSections(doc);
     EXPECT_EQ(doc.memQuestions.size(), 1u);
@@ -247,9 +247,9 @@ TEST(TestFiles, AreCompleteAndValid) {
   info.author = QStringLiteral("Ján Autor");
   info.version = QStringLiteral("2.1 (01/01/2020)");
   core::TestDocument doc;
-  doc.memTestText1 = core::SplitLines(TestFileBytes(records.records, info).toStdString());
+  doc.storedLines = core::SplitLines(TestFileBytes(records.records, info).toStdString());
   ASSERT_EQ(core::TestDecrypt(doc), core::DecryptResult::Ok);
-  const core::TestInfo values = core::ReadInfo(doc.memTestText, 0);
+  const core::TestInfo values = core::ReadInfo(doc.plainLines, 0);
   EXPECT_EQ(values.fileName, "spat");
   EXPECT_EQ(values.name, "Späť");
   EXPECT_EQ(values.author, "Ján Autor");

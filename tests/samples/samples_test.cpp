@@ -37,7 +37,7 @@ TEST(SampleTests, EachReadsAndGradesEveryScore) {
     TestDocument doc;
     ASSERT_EQ(ReadTestFile(file, doc), DecryptResult::Ok);
     ReadAllSections(doc);
-    const TestInfo info = ReadInfo(doc.memTestText, FindSection(doc.memTestText, kSectionInfo));
+    const TestInfo info = ReadInfo(doc.plainLines, FindSection(doc.plainLines, kSectionInfo));
     EXPECT_EQ(info.type, kAcceptedType);
     EXPECT_EQ(info.idt, kAcceptedIdt);
     EXPECT_EQ(info.verified, kEditorStamp);  // the editor opens them for editing
