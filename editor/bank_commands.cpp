@@ -36,13 +36,13 @@ QString ReportText(const QString& summary, const QStringList& report) {
 void TFormMain::mmImportQuestionsClick() {
   Complete();
   if (!pmImportQuestions->isEnabled()) return;
-  const QString path = seams_.dialogs.AskFileToOpen(QStringLiteral("Importovať otázky"), kBankFilters);
+  const QString path = WindowSeams().dialogs.AskFileToOpen(QStringLiteral("Importovať otázky"), kBankFilters);
   if (path.isEmpty()) return;
   // The question on screen goes into its record first.
   SaveQuestion();
   const QuestionImport result = session_.Import(path);
   if (!result.read) {
-    seams_.dialogs.ShowMessage(shell::MessageKind::Warning,
+    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Warning,
                                ReportText(QStringLiteral("Súbor sa nedá prečítať."), result.report));
     return;
   }
@@ -54,7 +54,7 @@ void TFormMain::mmImportQuestionsClick() {
     }
     EnablePM(nullptr);
   }
-  seams_.dialogs.ShowMessage(
+  WindowSeams().dialogs.ShowMessage(
       result.report.isEmpty() ? shell::MessageKind::Information : shell::MessageKind::Warning,
       ReportText(QStringLiteral("Pridané otázky: %1. Test má teraz %2 otázok.")
                      .arg(result.added)
@@ -65,7 +65,7 @@ void TFormMain::mmImportQuestionsClick() {
 void TFormMain::mmExportQuestionsClick() {
   Complete();
   if (!pmExportQuestions->isEnabled()) return;
-  const QString path = seams_.dialogs.AskFileToSave(QStringLiteral("Exportovať otázky"), kExportFilters);
+  const QString path = WindowSeams().dialogs.AskFileToSave(QStringLiteral("Exportovať otázky"), kExportFilters);
   if (path.isEmpty()) return;
   // The question on screen goes into its record first.
   SaveQuestion();
@@ -74,7 +74,7 @@ void TFormMain::mmExportQuestionsClick() {
                                           .arg(result.written)
                                           .arg(QFileInfo(path).fileName())
                                     : QStringLiteral("Otázky sa nezapísali.");
-  seams_.dialogs.ShowMessage(result.ok && result.report.isEmpty() ? shell::MessageKind::Information
+  WindowSeams().dialogs.ShowMessage(result.ok && result.report.isEmpty() ? shell::MessageKind::Information
                                                                   : shell::MessageKind::Warning,
                              ReportText(summary, result.report));
 }

@@ -74,7 +74,7 @@ TFormMain::TFormMain(const shell::Seams& seams, QWidget* parent)
   BuildMenus();
   // Configure and Initialise: the outline, then the test list.
   MakeOutline();
-  testList_ = new shell::TestListController(tvTest, seams_.testsFolder, shell::TestListController::AutoSelect::FirstRow);
+  testList_ = new shell::TestListController(TestList(), WindowSeams().testsFolder, shell::TestListController::AutoSelect::FirstRow);
   ShowTestList();
 }
 
@@ -99,7 +99,7 @@ void TFormMain::BuildLayout() {
   sbSaveTest->setEnabled(false);
   connect(sbNewTest, &QToolButton::clicked, this, &TFormMain::mmFileNewClick);
   connect(sbSaveTest, &QToolButton::clicked, this, &TFormMain::mmFileSaveClick);
-  connect(tvTest, &QAbstractItemView::doubleClicked, this, &TFormMain::mmFileOpenClick);
+  connect(TestList(), &QAbstractItemView::doubleClicked, this, &TFormMain::mmFileOpenClick);
 
   PlacePageArea(pnlMain, QRect(182, 0, pnlMain->width() - 182, pnlMain->height()));
   // The intro page is all the first frame shows of the page area; the other
@@ -147,14 +147,14 @@ void TFormMain::BuildDeferred() {
   // guide has nine contents entries.
   BuildTextPages({shell::MakeFont(shell::kArial, 13), shell::Wrap::Words, shell::MakeFont(shell::kCourierNew, 15),
                   u":/texts/zentavo_guide.txt"_s, {u"\u00B7 "_s, 9}});
-  info_ = shell::PlaceContent(pnlTestInfo, new InfoPage(TestNameTitle(), pnlTestInfo->Content()));
-  questions_ = shell::PlaceContent(pnlQuestions, new QuestionPage(session_, fill_, pnlQuestions->Content()));
-  instructions_ = shell::PlaceContent(pnlInstructions, new InstructionsPage(pnlInstructions->Content()));
-  grades_ = shell::PlaceContent(pnlEvaluation, new GradeScalePage([this] { return questions_->QuestionsCount(); },
-                                                                  pnlEvaluation->Content()));
-  questions_->LabelWith(pnlQuestions->TitleLabel());
-  instructions_->LabelWith(pnlInstructions->TitleLabel());
-  grades_->LabelWith(pnlEvaluation->TitleLabel());
+  info_ = shell::PlaceContent(Page(shell::kTestInfoPage), new InfoPage(TestNameTitle(), Page(shell::kTestInfoPage)->Content()));
+  questions_ = shell::PlaceContent(Page(shell::kQuestionsPage), new QuestionPage(session_, fill_, Page(shell::kQuestionsPage)->Content()));
+  instructions_ = shell::PlaceContent(Page(shell::kInstructionsPage), new InstructionsPage(Page(shell::kInstructionsPage)->Content()));
+  grades_ = shell::PlaceContent(Page(shell::kEvaluationPage), new GradeScalePage([this] { return questions_->QuestionsCount(); },
+                                                                  Page(shell::kEvaluationPage)->Content()));
+  questions_->LabelWith(Page(shell::kQuestionsPage)->TitleLabel());
+  instructions_->LabelWith(Page(shell::kInstructionsPage)->TitleLabel());
+  grades_->LabelWith(Page(shell::kEvaluationPage)->TitleLabel());
   ConnectPages();
   BindDeferredControls();
   pagesBuilt_ = true;
@@ -206,8 +206,8 @@ void TFormMain::BuildMenus() {
              shell::Bind(this, &TFormMain::mmPrintKeyClick), &pmPrintKey}};
   shell::BuildMenus(this, mainMenus, PopupMenu(), popup);
   pmFileSave->setEnabled(false);
-  pmViewIntro->setEnabled(false);
-  for (QAction* item : {pmViewTestInfo, pmViewInstructions, pmViewQuestions, pmViewResults, pmImportQuestions,
+  PageItem(shell::kIntroPage)->setEnabled(false);
+  for (QAction* item : {PageItem(shell::kTestInfoPage), PageItem(shell::kInstructionsPage), PageItem(shell::kQuestionsPage), PageItem(shell::kEvaluationPage), pmImportQuestions,
                         pmExportQuestions, pmPrintTest, pmPrintKey}) {
     item->setEnabled(false);
   }
@@ -238,7 +238,7 @@ void TFormMain::BindDeferredControls() {
 // --- Showing the window and closing it -----------------------------------
 
 void TFormMain::FormShow() {
-  ShowPanel(Page(shell::kIntroPage));
+  RevealPage(shell::kIntroPage);
   // The window starts with the hidden key field focused, so that the arrow
   // keys leaf through the pages at once.
   memEnter();
@@ -259,7 +259,7 @@ void TFormMain::mmFileExitClick() { close(); }
 void TFormMain::EnableCommands() {
   pmFileNew->setEnabled(true);
   pmFileSave->setEnabled(session_.IsModified());
-  for (QAction* item : {pmViewTestInfo, pmViewInstructions, pmViewQuestions, pmViewResults, pmExportQuestions,
+  for (QAction* item : {PageItem(shell::kTestInfoPage), PageItem(shell::kInstructionsPage), PageItem(shell::kQuestionsPage), PageItem(shell::kEvaluationPage), pmExportQuestions,
                         pmPrintTest, pmPrintKey}) {
     item->setEnabled(session_.IsOpen());
   }
@@ -269,7 +269,7 @@ void TFormMain::EnableCommands() {
 void TFormMain::UpdateLinks() {
   sbSaveTest->setEnabled(pmFileSave->isEnabled());
   if (!pagesBuilt_) return;  // built later with the pages that hold them
-  lblToTestInfo->setEnabled(pmViewTestInfo->isEnabled());
+  lblToTestInfo->setEnabled(PageItem(shell::kTestInfoPage)->isEnabled());
   lblFinishTest->setEnabled(pmFileSave->isEnabled());
 }
 
@@ -306,33 +306,33 @@ void TFormMain::StorePending() {
 }
 
 void TFormMain::mmViewLicenseClick() {
-  if (ShowPage(shell::kLicensePage, pmViewLicense, false)) shell::CaretToStart(memLicense);
+  if (ShowPage(shell::kLicensePage, PageItem(shell::kLicensePage), false)) shell::CaretToStart(LicenseBox());
 }
 
-void TFormMain::mmViewIntroClick() { ShowPage(shell::kIntroPage, pmViewIntro, false); }
+void TFormMain::mmViewIntroClick() { ShowPage(shell::kIntroPage, PageItem(shell::kIntroPage), false); }
 
 void TFormMain::mmViewGuideClick() {
-  if (ShowPage(shell::kGuidePage, pmViewGuide, false)) shell::CaretToStart(memGuide);
+  if (ShowPage(shell::kGuidePage, PageItem(shell::kGuidePage), false)) shell::CaretToStart(GuideBox());
 }
 
 void TFormMain::mmViewTestInfoClick() {
-  if (ShowPage(shell::kTestInfoPage, pmViewTestInfo, true)) info_->FocusFirst();
+  if (ShowPage(shell::kTestInfoPage, PageItem(shell::kTestInfoPage), true)) info_->FocusFirst();
 }
 
-void TFormMain::mmViewInstructionsClick() { ShowPage(shell::kInstructionsPage, pmViewInstructions, true); }
+void TFormMain::mmViewInstructionsClick() { ShowPage(shell::kInstructionsPage, PageItem(shell::kInstructionsPage), true); }
 
 void TFormMain::mmViewQuestionsClick() {
-  if (!ShowPage(shell::kQuestionsPage, pmViewQuestions, true)) return;
-  pnlQuestions->PutTitleStripOnTop();
+  if (!ShowPage(shell::kQuestionsPage, PageItem(shell::kQuestionsPage), true)) return;
+  Page(shell::kQuestionsPage)->PutTitleStripOnTop();
   questions_->FocusFirst();
 }
 
 void TFormMain::mmViewEvaluationClick() {
   Complete();
-  if (!pmViewResults->isEnabled()) return;
+  if (!PageItem(shell::kEvaluationPage)->isEnabled()) return;
   SaveQuestion();
-  if (!ShowPage(shell::kEvaluationPage, pmViewResults, true)) return;
-  pnlEvaluation->PutTitleStripOnTop();
+  if (!ShowPage(shell::kEvaluationPage, PageItem(shell::kEvaluationPage), true)) return;
+  Page(shell::kEvaluationPage)->PutTitleStripOnTop();
   grades_->FocusFirst();
 }
 
@@ -352,9 +352,9 @@ void TFormMain::mmFileNewClick() {
     instructions_->Restart(session_.Test().instructions);
     grades_->ApplyPreset();
     StoreShown();
-    EnablePM(pmViewTestInfo);
+    EnablePM(PageItem(shell::kTestInfoPage));
   }
-  ShowPanel(pnlTestInfo);
+  RevealPage(shell::kTestInfoPage);
   info_->FocusFirst();
 }
 

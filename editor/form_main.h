@@ -143,6 +143,7 @@ class TFormMain : public shell::ProgramWindow {
   shell::PictureButton* sbNewTest = nullptr;
   shell::PictureButton* sbSaveTest = nullptr;
   shell::LinkLabel* lblFinishTest = nullptr;
+  shell::LinkLabel* lblToTestInfo = nullptr;  // on the guide page
   // The pages of the test, each owned by its frame.
   InfoPage* info_ = nullptr;
   InstructionsPage* instructions_ = nullptr;

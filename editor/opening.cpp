@@ -32,17 +32,17 @@ void TFormMain::LoadTestFromFile(const std::filesystem::path& path) {
   if (opened.outcome == Outcome::Refused) return;
   if (opened.outcome == Outcome::Unreadable) {
     // The test in the editor stays as it was: pages, lock, title, changes.
-    seams_.dialogs.ShowMessage(shell::MessageKind::Warning, shell::ReadFailureText(opened.read));
+    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Warning, shell::ReadFailureText(opened.read));
     return;
   }
   // Only one identifier and one type exist: another value is announced, and
   // the test is saved with the accepted ones.
   if (opened.idtAdjusted) {
-    seams_.dialogs.ShowMessage(shell::MessageKind::Information,
+    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Information,
                                QStringLiteral("Bude upravený identifikátor testu"));
   }
   if (opened.typeAdjusted) {
-    seams_.dialogs.ShowMessage(shell::MessageKind::Information,
+    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Information,
                                QStringLiteral("Bude upravený kód pre typ testu"));
   }
 
@@ -56,7 +56,7 @@ void TFormMain::LoadTestFromFile(const std::filesystem::path& path) {
       shell::QuietTextChanges quiet;
       ShowTest();
       EnablePM(nullptr);
-      ShowPanel(pnlTestInfo);
+      RevealPage(shell::kTestInfoPage);
       questions_->SetQuestionsCount(session_.Test().questionsCount);
       questions_->ShowFirstQuestion();
     }
@@ -70,7 +70,7 @@ void TFormMain::LoadTestFromFile(const std::filesystem::path& path) {
 void TFormMain::ReturnToCurrentPage() {
   // From the pages before the test's own, an opened test shows its
   // information.
-  switch (CurrentPage) {
+  switch (ChosenPage()) {
     case shell::kLicensePage:
     case shell::kIntroPage:
     case shell::kGuidePage:
@@ -132,11 +132,11 @@ bool TFormMain::SavedChanges() {
 }
 
 shell::Answer TFormMain::AskSaveChanges(const QString& title, const QString& question) {
-  return seams_.dialogs.AskYesNoCancel(title, question);
+  return WindowSeams().dialogs.AskYesNoCancel(title, question);
 }
 
 shell::Answer TFormMain::AskYesNo(const QString& title, const QString& question) {
-  return seams_.dialogs.AskYesNo(title, question);
+  return WindowSeams().dialogs.AskYesNo(title, question);
 }
 
 }  // namespace editor

@@ -21,12 +21,12 @@ void TFormMain::PrintPages(bool key) {
   StorePending();
   const print::PrintedTest test = session_.Printed();
   if (test.questions.empty()) {
-    seams_.dialogs.ShowMessage(shell::MessageKind::Information,
+    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Information,
                                QStringLiteral("Test nemá žiadne otázky, nie je čo tlačiť."));
     return;
   }
   const print::Document document = key ? print::KeyDocument(test) : print::SheetDocument(test);
-  seams_.dialogs.PrintWithPreview(key ? QStringLiteral("Tlačiť kľúč") : QStringLiteral("Tlačiť test"),
+  WindowSeams().dialogs.PrintWithPreview(key ? QStringLiteral("Tlačiť kľúč") : QStringLiteral("Tlačiť test"),
                                   [&document](QPagedPaintDevice& device) { return print::Render(document, device); });
 }
 

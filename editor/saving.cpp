@@ -32,11 +32,11 @@ void TFormMain::mmFileSaveClick() {
     return AskYesNo(QStringLiteral("Ukladanie zmien"), QStringLiteral("Súbor už existuje, chceš ho prepísať?")) ==
            shell::Answer::Yes;
   });
-  if (saved.outcome == EditorSession::SaveResult::Outcome::Failed) seams_.dialogs.ShowError(saved.error);
+  if (saved.outcome == EditorSession::SaveResult::Outcome::Failed) WindowSeams().dialogs.ShowError(saved.error);
   if (saved.outcome != EditorSession::SaveResult::Outcome::Saved) return;
 
   testList_->FileSaved(session_.FileName());
-  ShowPanel(Page(shell::kIntroPage));
+  RevealPage(shell::kIntroPage);
   EnablePM(pmFileSave);
 }
 

@@ -49,7 +49,7 @@ void ProgramWindow::ShowPanel(PageFrame* page) {
   const QString detail = PageSpeech(number);
   if (!detail.isEmpty()) speech += QStringLiteral(". ") + detail;
   Keys().Describe(speech);
-  if (tvTest != nullptr && tvTest->accessibleDescription() != speech) tvTest->setAccessibleDescription(speech);
+  if (testList_ != nullptr && testList_->accessibleDescription() != speech) testList_->setAccessibleDescription(speech);
   // Said at once as well: a screen reader gets no text with a changed
   // description, and the focus often stays where it is.
   Announce(speech);
@@ -62,9 +62,7 @@ void ProgramWindow::Announce(const QString& text) {
 }
 
 void ProgramWindow::EnablePM(QAction* item) {
-  pmViewLicense->setEnabled(true);
-  pmViewIntro->setEnabled(true);
-  pmViewGuide->setEnabled(true);
+  for (const int always : {kLicensePage, kIntroPage, kGuidePage}) PageItem(always)->setEnabled(true);
   EnableCommands();
   if (item != nullptr) item->setEnabled(false);
   UpdateLinks();
@@ -77,9 +75,6 @@ void ProgramWindow::SetPageCommands(const std::array<PageCommand, kPageCount>& c
 QList<MenuItem> ProgramWindow::PageItems(std::initializer_list<int> pages, MenuKind kind) {
   static const Qt::Key kKeys[kPageCount] = {Qt::Key_F8, Qt::Key_F1, Qt::Key_F2, Qt::Key_F3,
                                             Qt::Key_F4, Qt::Key_F5, Qt::Key_F6};
-  QAction** const popupItems[kPageCount] = {&pmViewLicense,   &pmViewIntro,        &pmViewGuide,
-                                            &pmViewTestInfo,  &pmViewInstructions, &pmViewQuestions,
-                                            &pmViewResults};
   // The pop-up items have the same names in both programs.
   static const char* const kPopupNames[kPageCount] = {"pmViewLicense",   "pmViewIntro",     "pmViewGuide",
                                                       "pmViewTestInfo",  "pmViewInstructions",
@@ -90,7 +85,7 @@ QList<MenuItem> ProgramWindow::PageItems(std::initializer_list<int> pages, MenuK
     const bool popup = kind == MenuKind::Popup;
     items.append({popup ? QString::fromLatin1(kPopupNames[page]) : command.mainItem,
                   popup ? command.popupCaption : command.mainCaption, kKeys[page], command.show,
-                  popup ? popupItems[page] : nullptr});
+                  popup ? &pageItems_[static_cast<std::size_t>(page)] : nullptr});
   }
   return items;
 }
@@ -101,8 +96,8 @@ void ProgramWindow::PlacePageArea(QWidget* parent, const QRect& geometry) {
 }
 
 void ProgramWindow::SetTestList(TestListView* list) {
-  tvTest = list;
-  Keys().BindKeyUp(tvTest);
+  testList_ = list;
+  Keys().BindKeyUp(testList_);
 }
 
 PageFrame* ProgramWindow::AddPage(const PageSpec& row) {
@@ -124,9 +119,6 @@ PageFrame* ProgramWindow::AddPage(const PageSpec& row) {
     previousCommands_.resize(number + 1);
   }
   pages_[number] = page;
-  PageFrame** const kept[kPageCount] = {nullptr, nullptr, nullptr, &pnlTestInfo, &pnlInstructions,
-                                        &pnlQuestions, &pnlEvaluation};
-  if (row.number < kPageCount && kept[row.number] != nullptr) *kept[row.number] = page;
   nextCommands_[number] = row.next;
   previousCommands_[number] = row.previous;
   pnlContent->AddPage(page);
@@ -143,45 +135,45 @@ void ProgramWindow::BuildIntroContent(const IntroLook& look) {
 
 void ProgramWindow::BuildTextPages(const TextPagesLook& look) {
   PageFrame* license = Page(kLicensePage);
-  memLicense = MakeReadOnlyBox(license->Content(), QStringLiteral("memLicense"), look.licenseFont,
+  license_ = MakeReadOnlyBox(license->Content(), QStringLiteral("memLicense"), look.licenseFont,
                                look.licenseWrap);
-  FillWith(license->Content(), memLicense, QMargins(8, 4, 0, 0));
-  LoadResourceText(memLicense, QStringLiteral(":/texts/license.txt"));
-  LabelBox(memLicense, license->TitleLabel());
+  FillWith(license->Content(), license_, QMargins(8, 4, 0, 0));
+  LoadResourceText(license_, QStringLiteral(":/texts/license.txt"));
+  LabelBox(license_, license->TitleLabel());
 
   PageFrame* guide = Page(kGuidePage);
-  memGuide = new GuideView(guide->Content(), look.guideFont);
-  FillWith(guide->Content(), memGuide, QMargins(8, 4, 0, 0));
-  LoadResourceText(memGuide, look.guideResource);
+  guide_ = new GuideView(guide->Content(), look.guideFont);
+  FillWith(guide->Content(), guide_, QMargins(8, 4, 0, 0));
+  LoadResourceText(guide_, look.guideResource);
   guideLayout_ = look.guideLayout;
-  connect(memGuide, &GuideView::doubleClicked, this, &ProgramWindow::memGuideDblClick);
-  LabelBox(memGuide, guide->TitleLabel());
+  connect(guide_, &GuideView::doubleClicked, this, &ProgramWindow::memGuideDblClick);
+  LabelBox(guide_, guide->TitleLabel());
 
-  for (QWidget* box : {static_cast<QWidget*>(memLicense), static_cast<QWidget*>(memGuide)}) {
+  for (QWidget* box : {static_cast<QWidget*>(license_), static_cast<QWidget*>(guide_)}) {
     Keys().BindFocusHandOff(box);
   }
 }
 
 void ProgramWindow::memGuideDblClick() {
-  GuideDoubleClick(memGuide, guideLayout_, lblToWeb->text(), seams_.browser);
+  GuideDoubleClick(guide_, guideLayout_, lblToWeb->text(), seams_.browser);
 }
 
 bool ProgramWindow::ShowPage(int number, QAction* item, bool onlyWhenEnabled) {
   if (Page(number) == nullptr) Complete();
   if (onlyWhenEnabled && item != nullptr && !item->isEnabled()) return false;
-  CurrentPage = number;
+  chosenPage_ = number;
   EnablePM(item);
   ShowPanel(Page(number));
   return true;
 }
 
+void ProgramWindow::RevealPage(int number) {
+  if (PageFrame* page = Page(number)) ShowPanel(page);
+}
+
 int ProgramWindow::ShownPage() const {
   const PageFrame* shown = pnlContent->VisiblePage();
   return shown != nullptr ? shown->Number() : -1;
-}
-
-bool ProgramWindow::PageShown(int number) const {
-  return Page(number) != nullptr && pnlContent->VisiblePage() == Page(number);
 }
 
 void ProgramWindow::edtKeyUpKeyUp(int key, Qt::KeyboardModifiers modifiers) {
@@ -190,15 +182,15 @@ void ProgramWindow::edtKeyUpKeyUp(int key, Qt::KeyboardModifiers modifiers) {
     return;
   }
   QWidget* focus = QApplication::focusWidget();
-  if (focus == tvTest) {
+  if (focus == testList_) {
     ListKey(key);
   } else if (focus == Keys().Field()) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Left || key == Qt::Key_Right) {
       ListKey(key);
     } else if (PageShown(kLicensePage)) {
-      ApplyTextKey(memLicense, key);
+      ApplyTextKey(license_, key);
     } else if (PageShown(kGuidePage)) {
-      ApplyTextKey(memGuide, key);
+      ApplyTextKey(guide_, key);
     } else {
       ProgramKey(key, modifiers, true);
     }
@@ -212,8 +204,8 @@ void ProgramWindow::ListKey(int key) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
       // Enter opens the selected test unless it is the one in the program.
-      const int selected = tvTest->SelectedRow();
-      if (selected >= 0 && tvTest->RowText(selected) != OpenTestName()) mmFileOpenClick();
+      const int selected = testList_->SelectedRow();
+      if (selected >= 0 && testList_->RowText(selected) != OpenTestName()) mmFileOpenClick();
       break;
     }
     case Qt::Key_Left:

@@ -103,11 +103,6 @@ class ProgramWindow : public FramelessWindow {
   // Opens the home page shown on the intro page.
   void mmToWebClick();
 
-  // Enables the commands and links by the program's state; `item` is the
-  // pop-up item of the page about to be shown, which is disabled, or null.
-  void EnablePM(QAction* item);
-  void ShowPanel(PageFrame* page);
-
  protected:
   // The program's enabling rules for the commands other than the licence,
   // intro and guide pages, which are always available.
@@ -128,6 +123,14 @@ class ProgramWindow : public FramelessWindow {
   // Has a screen reader say `text` at once, wherever the focus is.
   void Announce(const QString& text);
 
+  // Enables the commands and links by the program's state; `item` is the
+  // pop-up item of the page about to be shown, which is disabled, or null.
+  void EnablePM(QAction* item);
+
+  // What the window was given from outside: the tests folder, the dialogs,
+  // the browser, the clock.
+  const Seams& WindowSeams() const { return seams_; }
+
   // The seven page commands, by page number, before the menus are built.
   void SetPageCommands(const std::array<PageCommand, kPageCount>& commands);
   // The menu items of these pages' commands, in this order.
@@ -145,50 +148,61 @@ class ProgramWindow : public FramelessWindow {
   // The licence and guide pages' read-only boxes and their texts.
   void BuildTextPages(const TextPagesLook& look);
 
+  // --- The page on screen ----------------------------------------------------
+  //
+  // The window keeps one page state: the page on screen and the page the
+  // author last chose with a page command. Opening a test, a new test or a
+  // save show a page without choosing it, so that the next test opened
+  // returns to the kind of page the author was working on.
+
   // The steps every page command takes: builds the pages if they are not
-  // yet, then, unless `item` must be enabled and is not, records the page as
-  // CurrentPage, refreshes the commands with EnablePM(item) and shows the
+  // yet, then, unless `item` must be enabled and is not, makes the page the
+  // chosen one, refreshes the commands with EnablePM(item) and shows the
   // page. False when the page is not shown.
   bool ShowPage(int number, QAction* item, bool onlyWhenEnabled);
+  // Shows page `number` without choosing it.
+  void RevealPage(int number);
+  // The page last shown by a page command (the licence before any).
+  int ChosenPage() const { return chosenPage_; }
+  // The page on screen, or -1 before any.
+  int ShownPage() const;
+  bool PageShown(int number) const { return number >= 0 && ShownPage() == number; }
 
+  // A page of the table, or null before it is built.
   PageFrame* Page(int number) const {
     return number >= 0 && static_cast<std::size_t>(number) < pages_.size() ? pages_[static_cast<std::size_t>(number)]
                                                                          : nullptr;
   }
-  bool PageShown(int number) const;
-  int ShownPage() const;
+  // The pop-up item of the seven page commands, by page number.
+  QAction* PageItem(int number) const { return pageItems_.at(static_cast<std::size_t>(number)); }
+  TestListView* TestList() const { return testList_; }
+  // The read-only boxes of the licence and the guide.
+  QPlainTextEdit* LicenseBox() const { return license_; }
+  GuideView* GuideBox() const { return guide_; }
 
+  // The key map: Esc to the key field, the page keys, the text keys of the
+  // licence and the guide, then the program's ProgramKey.
+  void edtKeyUpKeyUp(int key, Qt::KeyboardModifiers modifiers) override;
+
+ private:
   // The page keys: ← and → through the pages, Enter opens the chosen test.
   void ListKey(int key);
   void PreviousPage();
   void NextPage();
-
-  void edtKeyUpKeyUp(int key, Qt::KeyboardModifiers modifiers) override;
+  void memGuideDblClick();
+  // Shows `page`, telling a screen reader which page it is.
+  void ShowPanel(PageFrame* page);
 
   Seams seams_;
-  int CurrentPage = 0;
-  TestListView* tvTest = nullptr;
+  int chosenPage_ = 0;
+  TestListView* testList_ = nullptr;
   PageArea* pnlContent = nullptr;
   LinkLabel* lblToWeb = nullptr;
-  LinkLabel* lblToTestInfo = nullptr;  // on the guide page
-  PageFrame* pnlTestInfo = nullptr;
-  PageFrame* pnlInstructions = nullptr;
-  PageFrame* pnlQuestions = nullptr;
-  PageFrame* pnlEvaluation = nullptr;
-  // The pop-up items of the page commands.
-  QAction* pmViewLicense = nullptr;
-  QAction* pmViewIntro = nullptr;
-  QAction* pmViewGuide = nullptr;
-  QAction* pmViewTestInfo = nullptr;
-  QAction* pmViewInstructions = nullptr;
-  QAction* pmViewQuestions = nullptr;
-  QAction* pmViewResults = nullptr;
+  // The pop-up items of the page commands (pmViewLicense … pmViewResults).
+  std::array<QAction*, kPageCount> pageItems_{};
   QPlainTextEdit* memShortGuide = nullptr;
-  QPlainTextEdit* memLicense = nullptr;
-  GuideView* memGuide = nullptr;
-
- private:
-  void memGuideDblClick();
+  QPlainTextEdit* license_ = nullptr;  // memLicense
+  GuideView* guide_ = nullptr;         // memGuide
 
   PageLook pageLook_;
   GuideLayout guideLayout_;

@@ -79,7 +79,7 @@ TFormMain::TFormMain(const shell::Seams& seams, QWidget* parent)
   MakeOutline();
   // Initialise: the title strip and the test list.
   TestNameTitle()->setText(QString());
-  pmViewIntro->setEnabled(false);
+  PageItem(shell::kIntroPage)->setEnabled(false);
   ShowTestList();
 }
 
@@ -91,8 +91,8 @@ void TFormMain::BuildLayout() {
       {&shell::NameBeforeFirstDot, u"pnlNavigator"_s, u"pnlTestFilesTitle"_s, u"pnlFiles"_s, false, true, true}, body);
   pnlNavigator->setGeometry(0, kTitleHeight, 180, body->height() - kTitleHeight);
   SetTestList(pnlNavigator->List());
-  testList_ = new shell::TestListController(tvTest, seams_.testsFolder, shell::TestListController::AutoSelect::Nothing);
-  connect(tvTest, &QAbstractItemView::doubleClicked, this, &TFormMain::mmFileOpenClick);
+  testList_ = new shell::TestListController(TestList(), WindowSeams().testsFolder, shell::TestListController::AutoSelect::Nothing);
+  connect(TestList(), &QAbstractItemView::doubleClicked, this, &TFormMain::mmFileOpenClick);
   Keys().BindClickHandOff(pnlNavigator->TitlePanel());
 
   PlacePageArea(body, QRect(182, kTitleHeight, shell::PageFrame::kPageWidth, body->height() - kTitleHeight));
@@ -165,15 +165,15 @@ void TFormMain::BuildDeferred() {
     Keys().BindClickHandOff(Page(page)->TitleStrip());
     Keys().BindClickHandOff(Page(page)->LinkBar());
   }
-  info_ = FillContent(pnlTestInfo, new TestInfoPage(pnlTestInfo->Content()));
+  info_ = FillContent(Page(shell::kTestInfoPage), new TestInfoPage(Page(shell::kTestInfoPage)->Content()));
   instructions_ = FillContent(
-      pnlInstructions, new InstructionsPage(pnlInstructions->TitleLabel(), Keys(), pnlInstructions->Content()));
+      Page(shell::kInstructionsPage), new InstructionsPage(Page(shell::kInstructionsPage)->TitleLabel(), Keys(), Page(shell::kInstructionsPage)->Content()));
   connect(instructions_, &InstructionsPage::startRequested, this, &TFormMain::mmTestStartClick);
   connect(instructions_, &InstructionsPage::testInfoRequested, this, &TFormMain::mmViewTestInfoClick);
-  questions_ = FillContent(pnlQuestions, new QuestionPage(pnlQuestions->TitleStrip(), pnlQuestions->LinkBar(),
-                                                          Keys(), pnlQuestions->Content()));
+  questions_ = FillContent(Page(shell::kQuestionsPage), new QuestionPage(Page(shell::kQuestionsPage)->TitleStrip(), Page(shell::kQuestionsPage)->LinkBar(),
+                                                          Keys(), Page(shell::kQuestionsPage)->Content()));
   connect(questions_, &QuestionPage::confirmRequested, this, &TFormMain::mmTestNextQuestionClick);
-  results_ = FillContent(pnlEvaluation, new ResultsPage(pnlEvaluation->Content()));
+  results_ = FillContent(Page(shell::kEvaluationPage), new ResultsPage(Page(shell::kEvaluationPage)->Content()));
   shell::PageFrame* reviewFrame = Page(kReviewPage);
   review_ = FillContent(reviewFrame, new ReviewPage(reviewFrame->TitleLabel(), Keys(), reviewFrame->Content()));
   connect(review_, &ReviewPage::keyReleased, this, &TFormMain::memReviewKeyUp);
@@ -218,7 +218,7 @@ void TFormMain::BuildMenus() {
             {u"pmPrintResults"_s, u"Tlačiť výsledky…"_s, {},
              shell::Bind(this, &TFormMain::mmPrintResultsClick), &pmPrintResults}};
   shell::BuildMenus(this, mainMenus, PopupMenu(), popup);
-  for (QAction* item : {pmViewTestInfo, pmViewInstructions, pmStartTest, pmViewQuestions, pmViewResults,
+  for (QAction* item : {PageItem(shell::kTestInfoPage), PageItem(shell::kInstructionsPage), pmStartTest, PageItem(shell::kQuestionsPage), PageItem(shell::kEvaluationPage),
                         pmViewReview, pmPracticeWrong, pmPrintResults}) {
     item->setEnabled(false);
   }
@@ -228,8 +228,8 @@ void TFormMain::BuildMenus() {
 
 void TFormMain::FormShow() {
   mmViewIntroClick();
-  tvTest->setFocus(Qt::OtherFocusReason);
-  if (tvTest->SelectedRow() < 0 && tvTest->Rows() > 0) tvTest->SelectRow(0);
+  TestList()->setFocus(Qt::OtherFocusReason);
+  if (TestList()->SelectedRow() < 0 && TestList()->Rows() > 0) TestList()->SelectRow(0);
 }
 
 void TFormMain::mmCloseClick() { close(); }
@@ -237,11 +237,11 @@ void TFormMain::mmCloseClick() { close(); }
 // --- Pages -----------------------------------------------------------------
 
 void TFormMain::EnableCommands() {
-  pmViewInstructions->setEnabled(session_.TestValid);
-  pmViewTestInfo->setEnabled(session_.TestValid);
+  PageItem(shell::kInstructionsPage)->setEnabled(session_.TestValid);
+  PageItem(shell::kTestInfoPage)->setEnabled(session_.TestValid);
   pmStartTest->setEnabled(session_.TestValid && !session_.TestRunning);
-  pmViewQuestions->setEnabled(session_.TestValid && session_.TestRunning);
-  pmViewResults->setEnabled(session_.TestEvaluated);
+  PageItem(shell::kQuestionsPage)->setEnabled(session_.TestValid && session_.TestRunning);
+  PageItem(shell::kEvaluationPage)->setEnabled(session_.TestEvaluated);
   pmViewReview->setEnabled(session_.TestEvaluated);
   pmPracticeWrong->setEnabled(!session_.WrongQuestions().empty());
   pmPrintResults->setEnabled(session_.TestEvaluated);
@@ -251,8 +251,8 @@ void TFormMain::UpdateLinks() {
   if (!pagesBuilt_) return;  // built later with the pages that hold them
   lblStartTest->setEnabled(pmStartTest->isEnabled());
   lblStartTest->setVisible(!session_.TestRunning);
-  lblContinueTest->setVisible(!lblStartTest->isVisibleTo(pnlInstructions));
-  lblToTestInfo->setEnabled(pmViewTestInfo->isEnabled());
+  lblContinueTest->setVisible(!lblStartTest->isVisibleTo(Page(shell::kInstructionsPage)));
+  lblToTestInfo->setEnabled(PageItem(shell::kTestInfoPage)->isEnabled());
   // A run with nothing wrong offers no practice: its links are not shown
   // (a greyed link would be too faint to read).
   const bool practice = !session_.WrongQuestions().empty();
@@ -262,26 +262,26 @@ void TFormMain::UpdateLinks() {
 }
 
 void TFormMain::mmViewLicenseClick() {
-  if (ShowPage(shell::kLicensePage, pmViewLicense, false)) memLicense->setFocus(Qt::OtherFocusReason);
+  if (ShowPage(shell::kLicensePage, PageItem(shell::kLicensePage), false)) LicenseBox()->setFocus(Qt::OtherFocusReason);
 }
 
-void TFormMain::mmViewIntroClick() { ShowPage(shell::kIntroPage, pmViewIntro, false); }
+void TFormMain::mmViewIntroClick() { ShowPage(shell::kIntroPage, PageItem(shell::kIntroPage), false); }
 
 void TFormMain::mmViewGuideClick() {
-  if (ShowPage(shell::kGuidePage, pmViewGuide, false)) shell::CaretToStart(memGuide);
+  if (ShowPage(shell::kGuidePage, PageItem(shell::kGuidePage), false)) shell::CaretToStart(GuideBox());
 }
 
-void TFormMain::mmViewTestInfoClick() { ShowPage(shell::kTestInfoPage, pmViewTestInfo, true); }
+void TFormMain::mmViewTestInfoClick() { ShowPage(shell::kTestInfoPage, PageItem(shell::kTestInfoPage), true); }
 
-void TFormMain::mmViewInstructionsClick() { ShowPage(shell::kInstructionsPage, pmViewInstructions, true); }
+void TFormMain::mmViewInstructionsClick() { ShowPage(shell::kInstructionsPage, PageItem(shell::kInstructionsPage), true); }
 
 void TFormMain::mmViewQuestionsClick() {
-  if (!ShowPage(shell::kQuestionsPage, pmViewQuestions, true)) return;
-  pnlQuestions->PutTitleStripOnTop();
+  if (!ShowPage(shell::kQuestionsPage, PageItem(shell::kQuestionsPage), true)) return;
+  Page(shell::kQuestionsPage)->PutTitleStripOnTop();
   questions_->FocusFirst();
 }
 
-void TFormMain::mmViewResultsClick() { ShowPage(shell::kEvaluationPage, pmViewResults, true); }
+void TFormMain::mmViewResultsClick() { ShowPage(shell::kEvaluationPage, PageItem(shell::kEvaluationPage), true); }
 
 void TFormMain::mmViewReviewClick() {
   Complete();

@@ -105,6 +105,7 @@ class TFormMain : public shell::ProgramWindow {
 
   // Controls.
   shell::TestListColumn* pnlNavigator = nullptr;
+  shell::LinkLabel* lblToTestInfo = nullptr;  // on the guide page
   shell::LinkLabel* lblStartTest = nullptr;
   shell::LinkLabel* lblContinueTest = nullptr;
   shell::LinkLabel* lblBackToInstructions = nullptr;

@@ -27,11 +27,11 @@ void TFormMain::LoadTestFromFile(const std::filesystem::path& fileName) {
   const TestSession::LoadReport report = session_.Load(fileName, DefaultInstructions.toStdString());
   if (report.read != core::DecryptResult::Ok) {
     // Nothing else changes: the test loaded before stays, with its run.
-    seams_.dialogs.ShowMessage(shell::MessageKind::Warning, shell::ReadFailureText(report.read));
+    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Warning, shell::ReadFailureText(report.read));
     return;
   }
   ShowTest(report);
-  if (CurrentPage == shell::kTestInfoPage) {
+  if (ChosenPage() == shell::kTestInfoPage) {
     mmViewTestInfoClick();
   } else {
     mmViewInstructionsClick();
@@ -41,23 +41,23 @@ void TFormMain::LoadTestFromFile(const std::filesystem::path& fileName) {
 void TFormMain::ShowTest(const TestSession::LoadReport& report) {
   ShowTestInfo(report.info);
   if (!report.typeAccepted)
-    seams_.dialogs.ShowMessage(shell::MessageKind::Warning, QStringLiteral("Nevhodný typ testu"));
+    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Warning, QStringLiteral("Nevhodný typ testu"));
   if (!report.idAccepted)
-    seams_.dialogs.ShowMessage(shell::MessageKind::Warning, QStringLiteral("Nevhodný identifikátor testu"));
+    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Warning, QStringLiteral("Nevhodný identifikátor testu"));
   if (!session_.TestValid) {
     // The lists of an earlier test stay, unreachable while no test is valid.
-    ShowPanel(pnlTestInfo);
-    EnablePM(pmViewTestInfo);
+    RevealPage(shell::kTestInfoPage);
+    EnablePM(PageItem(shell::kTestInfoPage));
     return;
   }
   if (report.cut) {
-    seams_.dialogs.ShowMessage(shell::MessageKind::Information,
+    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Information,
                                QStringLiteral("Test má príliš mnoho otázok. \nPoužije sa iba prvých 20 otázok."));
   }
-  pnlQuestions->TitleLabel()->setText(info_->Description());
+  Page(shell::kQuestionsPage)->TitleLabel()->setText(info_->Description());
   ShowInstructionLines();
-  ShowPanel(pnlInstructions);
-  EnablePM(pmViewInstructions);
+  RevealPage(shell::kInstructionsPage);
+  EnablePM(PageItem(shell::kInstructionsPage));
 }
 
 void TFormMain::ShowTestInfo(const core::TestInfo& info) {

@@ -55,7 +55,7 @@ void TFormMain::mmPrintResultsClick() {
   }
   results.wrongList = wrongNumbers.join(QStringLiteral("; "));
   const print::Document document = print::ResultsDocument(results);
-  seams_.dialogs.PrintWithPreview(QStringLiteral("Tlačiť výsledky"), [&document](QPagedPaintDevice& device) {
+  WindowSeams().dialogs.PrintWithPreview(QStringLiteral("Tlačiť výsledky"), [&document](QPagedPaintDevice& device) {
     return print::Render(document, device);
   });
 }

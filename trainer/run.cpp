@@ -18,20 +18,20 @@ void TFormMain::mmTestStartClick() {
   if (!pmStartTest->isEnabled()) return;
   // A test without any question has nothing to put.
   if (!session_.Start()) return;
-  pmViewQuestions->setEnabled(true);
+  PageItem(shell::kQuestionsPage)->setEnabled(true);
   mmViewQuestionsClick();
   ShowQuestion(session_.CurrentQuestion());
-  EnablePM(pmViewQuestions);
+  EnablePM(PageItem(shell::kQuestionsPage));
 }
 
 // A practice run is put like a full run; its questions keep their numbers.
 void TFormMain::mmTestPracticeClick() {
   Complete();
   if (!session_.StartPractice()) return;
-  pmViewQuestions->setEnabled(true);
+  PageItem(shell::kQuestionsPage)->setEnabled(true);
   mmViewQuestionsClick();
   ShowQuestion(session_.CurrentQuestion());
-  EnablePM(pmViewQuestions);
+  EnablePM(PageItem(shell::kQuestionsPage));
 }
 
 void TFormMain::ShowQuestion(int index) {
@@ -51,7 +51,7 @@ void TFormMain::mmTestNextQuestionClick() {
 }
 
 void TFormMain::EvaluateTest() {
-  runFinished_ = seams_.clock.Now();
+  runFinished_ = WindowSeams().clock.Now();
   if (session_.Practice()) {
     std::string wrongList;
     for (const int index : session_.WrongQuestions()) wrongList += std::to_string(index + 1) + "; ";
@@ -59,8 +59,8 @@ void TFormMain::EvaluateTest() {
   } else {
     results_->Show(session_.Evaluate());
   }
-  ShowPanel(pnlEvaluation);
-  EnablePM(pmViewResults);
+  RevealPage(shell::kEvaluationPage);
+  EnablePM(PageItem(shell::kEvaluationPage));
   // The keys go to the key field, whose description tells a screen reader
   // the results.
   memEnter();

@@ -37,7 +37,7 @@ namespace editor {
 // without unsaved changes, an open flag alone, a lock without a file, a
 // write that fails), set directly.
 struct TFormMainTestAccess {
-  static int CurrentPage(const TFormMain& window) { return window.CurrentPage; }
+  static int CurrentPage(const TFormMain& window) { return window.ChosenPage(); }
   static bool Modified(const TFormMain& window) { return window.Session().IsModified(); }
   static bool TestOpen(const TFormMain& window) { return window.Session().IsOpen(); }
   static bool TestReadOnly(const TFormMain& window) { return window.Session().IsLocked(); }

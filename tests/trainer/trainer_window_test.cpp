@@ -21,7 +21,7 @@ namespace trainer {
 
 // The run flags, which only loading, running and evaluating a test set.
 struct TFormMainTestAccess {
-  static int CurrentPage(const TFormMain& window) { return window.CurrentPage; }
+  static int CurrentPage(const TFormMain& window) { return window.ChosenPage(); }
   static void SetFlags(TFormMain& window, bool valid, bool running, bool evaluated) {
     window.session_.TestValid = valid;
     window.session_.TestRunning = running;
