@@ -66,11 +66,6 @@ void PageFrame::PutTitleStripOnTop() {
   layout_->insertWidget(0, titleStrip_);
 }
 
-void FillContent(PageFrame* frame, QWidget* page) {
-  auto* layout = new QVBoxLayout(frame->Content());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(page);
-}
+void FillContent(PageFrame* frame, QWidget* page) { FillWith(frame->Content(), page, QMargins()); }
 
 }  // namespace shell

@@ -45,13 +45,6 @@ shell::WindowLook TrainerLook() {
 
 const shell::PageLook kPageLook{QColor(201, 218, 216), QPoint(8, 4)};
 
-// Lays `page` over the whole content area of `frame`, its parent.
-template <class Page>
-Page* FillContent(shell::PageFrame* frame, Page* page) {
-  shell::FillWith(frame->Content(), page, QMargins());
-  return page;
-}
-
 }  // namespace
 
 TFormMain::TFormMain(const shell::Seams& seams, QWidget* parent)
@@ -165,17 +158,20 @@ void TFormMain::BuildDeferred() {
     Keys().BindClickHandOff(Page(page)->TitleStrip());
     Keys().BindClickHandOff(Page(page)->LinkBar());
   }
-  info_ = FillContent(Page(shell::kTestInfoPage), new TestInfoPage(Page(shell::kTestInfoPage)->Content()));
-  instructions_ = FillContent(
-      Page(shell::kInstructionsPage), new InstructionsPage(Page(shell::kInstructionsPage)->TitleLabel(), Keys(), Page(shell::kInstructionsPage)->Content()));
+  shell::PageFrame* frame = Page(shell::kTestInfoPage);
+  info_ = shell::PlaceContent(frame, new TestInfoPage(frame->Content()));
+  frame = Page(shell::kInstructionsPage);
+  instructions_ = shell::PlaceContent(frame, new InstructionsPage(frame->TitleLabel(), Keys(), frame->Content()));
   connect(instructions_, &InstructionsPage::startRequested, this, &TFormMain::mmTestStartClick);
   connect(instructions_, &InstructionsPage::testInfoRequested, this, &TFormMain::mmViewTestInfoClick);
-  questions_ = FillContent(Page(shell::kQuestionsPage), new QuestionPage(Page(shell::kQuestionsPage)->TitleStrip(), Page(shell::kQuestionsPage)->LinkBar(),
-                                                          Keys(), Page(shell::kQuestionsPage)->Content()));
+  frame = Page(shell::kQuestionsPage);
+  questions_ = shell::PlaceContent(
+      frame, new QuestionPage(frame->TitleStrip(), frame->LinkBar(), Keys(), frame->Content()));
   connect(questions_, &QuestionPage::confirmRequested, this, &TFormMain::mmTestNextQuestionClick);
-  results_ = FillContent(Page(shell::kEvaluationPage), new ResultsPage(Page(shell::kEvaluationPage)->Content()));
-  shell::PageFrame* reviewFrame = Page(kReviewPage);
-  review_ = FillContent(reviewFrame, new ReviewPage(reviewFrame->TitleLabel(), Keys(), reviewFrame->Content()));
+  frame = Page(shell::kEvaluationPage);
+  results_ = shell::PlaceContent(frame, new ResultsPage(frame->Content()));
+  frame = Page(kReviewPage);
+  review_ = shell::PlaceContent(frame, new ReviewPage(frame->TitleLabel(), Keys(), frame->Content()));
   connect(review_, &ReviewPage::keyReleased, this, &TFormMain::memReviewKeyUp);
   pagesBuilt_ = true;
   UpdateLinks();
