@@ -121,7 +121,7 @@ class TFormMain : public shell::ProgramWindow {
   void ShowTest();
   void StoreShown();
   // Shows the kind of page last shown by a page command.
-  void ReturnToCurrentPage();
+  void ReturnToChosenPage();
 
   // The unsaved-changes question; true lets the caller go on. A save that
   // was refused or failed keeps the test, and the caller must not go on.

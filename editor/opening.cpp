@@ -60,14 +60,14 @@ void TFormMain::LoadTestFromFile(const std::filesystem::path& path) {
       questions_->SetQuestionsCount(session_.Test().questionsCount);
       questions_->ShowFirstQuestion();
     }
-    ReturnToCurrentPage();
+    ReturnToChosenPage();
     LockTest(session_.IsLocked());
     StoreShown();
   }
   info_->ShowTitle();
 }
 
-void TFormMain::ReturnToCurrentPage() {
+void TFormMain::ReturnToChosenPage() {
   // From the pages before the test's own, an opened test shows its
   // information.
   switch (ChosenPage()) {

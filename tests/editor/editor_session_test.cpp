@@ -151,6 +151,48 @@ TEST_F(SessionTest, QuestionsCountStaysWithinOneAndTwentyAndKeepsRecords) {
   EXPECT_EQ(session.Test().records.size(), 21u);
 }
 
+// The answer style rewrites the labels of the counted questions only, keeps
+// texts, line breaks and the first correct answer, numbers each record by its
+// place, and is no edit by itself.
+TEST_F(SessionTest, RelabellingKeepsEverythingButTheLabels) {
+  struct Case {
+    const char* what;
+    std::string before;
+    std::string after;
+  };
+  const std::array<std::string, 4> digits{"&1", "&2", "&3", "&4"};
+  const std::vector<Case> cases = {
+      {"labels of another style", "Q020 1 Koľko?{;}&A a;&B b;&C c;&D d;{;}0;0;1;0;{;}",
+       "Q020 1 Koľko?{;}&1 a;&2 b;&3 c;&4 d;{;}0;0;1;0;{;}"},
+      {"no labels at all", "Q020 1 Bez{;} a; b; c; d;{;}1;0;0;0;{;}", "Q020 1 Bez{;}&1 a;&2 b;&3 c;&4 d;{;}1;0;0;0;{;}"},
+      {"line breaks stay", "Q020 1 Prvý|druhý{;}&A x|y;&B b;&C c;&D d;{;}0;1;0;0;{;}",
+       "Q020 1 Prvý|druhý{;}&1 x|y;&2 b;&3 c;&4 d;{;}0;1;0;0;{;}"},
+      {"only the first of two correct", "Q020 1 Dve{;}&A a;&B b;&C c;&D d;{;}0;1;0;1;{;}",
+       "Q020 1 Dve{;}&1 a;&2 b;&3 c;&4 d;{;}0;1;0;0;{;}"},
+      {"no correct answer", "Q020 1 Nič{;}&A a;&B b;&C c;&D d;{;}0;0;0;0;{;}",
+       "Q020 1 Nič{;}&1 a;&2 b;&3 c;&4 d;{;}0;0;0;0;{;}"},
+      {"a number of another place", "Q020 7 Inde{;}&A a;&B b;&C c;&D d;{;}1;0;0;0;{;}",
+       "Q020 1 Inde{;}&1 a;&2 b;&3 c;&4 d;{;}1;0;0;0;{;}"},
+  };
+  for (const Case& c : cases) {
+    NewNamed();
+    ASSERT_TRUE(session.Save([] { return true; }).outcome == Saved::Saved);
+    session.StoreQuestion(1, c.before);
+    session.RelabelAnswers(digits);
+    EXPECT_EQ(session.Test().records.at(0), c.after) << c.what;
+    EXPECT_FALSE(session.IsModified()) << c.what;
+  }
+
+  // Records beyond the number of questions are kept as they are.
+  NewNamed();
+  session.EditQuestionsCount(2);
+  const std::string third = "Q020 3 Mimo{;}&A a;&B b;&C c;&D d;{;}1;0;0;0;{;}";
+  session.StoreQuestion(3, third);
+  session.RelabelAnswers({"", "", "", ""});
+  EXPECT_EQ(session.Test().records.at(0), "Q020 1 {;} ; ; ; ;{;}0;0;0;0;{;}");
+  EXPECT_EQ(session.Test().records.at(2), third);
+}
+
 // --- Saving -------------------------------------------------------------------
 
 TEST_F(SessionTest, SaveWritesTheCountedQuestionsWithTodaysVersion) {
