@@ -80,6 +80,15 @@ QString BoxText(const QPlainTextEdit* box) {
   return text;
 }
 
+QPlainTextEdit* EditBox(QWidget* parent, const QString& name, const QString& caption) {
+  auto* box = new QPlainTextEdit(parent);
+  box->setObjectName(name);
+  box->setAccessibleName(caption);
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  box->setTabChangesFocus(true);
+  return box;
+}
+
 void SetBoxText(QPlainTextEdit* box, const QString& text) {
   if (BoxText(box) != text) box->setPlainText(text);
 }

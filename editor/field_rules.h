@@ -5,6 +5,7 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class QWidget;
 
 namespace editor {
 
@@ -27,6 +28,10 @@ QString BoxText(const QPlainTextEdit* box);
 // Puts `text` into the box unless it already holds it, so that only a real
 // change reaches the box's change handler.
 void SetBoxText(QPlainTextEdit* box, const QString& text);
+
+// A multi-line box the author types into: named, with its accessible name,
+// a scroll bar when its text needs one, and Tab leaving it.
+QPlainTextEdit* EditBox(QWidget* parent, const QString& name, const QString& caption);
 
 // The characters a file name may not hold; each becomes "_".
 inline constexpr char kForbiddenFileChars[] = " /\\?%*:|\"<>.";

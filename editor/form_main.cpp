@@ -11,6 +11,7 @@
 #include "editor/field_rules.h"
 #include "editor/grade_scale_page.h"
 #include "editor/info_page.h"
+#include "editor/instructions_page.h"
 #include "editor/question_page.h"
 #include "shell/key_field.h"
 #include "shell/link_label.h"

@@ -11,6 +11,7 @@
 #include "editor/form_main.h"
 #include "editor/grade_scale_page.h"
 #include "editor/info_page.h"
+#include "editor/instructions_page.h"
 #include "editor/question_page.h"
 #include "shell/test_list_controller.h"
 #include "shell/accessibility.h"

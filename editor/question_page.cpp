@@ -12,7 +12,6 @@
 #include <string>
 
 #include "core/evaluation.h"
-#include "core/text_utils.h"
 #include "editor/editor_session.h"
 #include "editor/field_rules.h"
 #include "editor/up_down.h"
@@ -56,15 +55,6 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& caption, QWid
   return label;
 }
 
-QPlainTextEdit* TextBox(QWidget* parent, const QString& name, const QString& caption) {
-  auto* box = new QPlainTextEdit(parent);
-  box->setObjectName(name);
-  box->setAccessibleName(caption);
-  box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  box->setTabChangesFocus(true);
-  return box;
-}
-
 shell::PictureButton* NavigationButton(QWidget* parent, const char* name, const char* hint, const char* art) {
   auto* button = new shell::PictureButton(QString::fromLatin1(name), QString::fromUtf8(hint),
                                           QString::fromLatin1(art), kGlyph, parent);
@@ -100,7 +90,7 @@ QuestionPage::QuestionPage(EditorSession& session, PageFill& fill, QWidget* pare
       udQuestionsCount(new UpDown(QStringLiteral("udQuestionsCount"), edtQuestionsCount, 1, kMaxQuestions,
                                   kMaxQuestions, this)),
       cbAnswers(AnswerStyleList(this)),
-      memQuestionText(TextBox(this, QStringLiteral("memQuestionText"), QStringLiteral("Text otázky"))),
+      memQuestionText(EditBox(this, QStringLiteral("memQuestionText"), QStringLiteral("Text otázky"))),
       choices_(new QButtonGroup(this)) {
   udQuestionNum->hide();
 
@@ -143,7 +133,7 @@ QuestionPage::QuestionPage(EditorSession& session, PageFill& fill, QWidget* pare
     rb[i]->setAccessibleName(QStringLiteral("Správna odpoveď ") + number);
     rb[i]->setMinimumWidth(44);
     choices_->addButton(rb[i], i);
-    memAnswer[i] = TextBox(this, QStringLiteral("memAnswer") + number, QStringLiteral("Odpoveď ") + number);
+    memAnswer[i] = EditBox(this, QStringLiteral("memAnswer") + number, QStringLiteral("Odpoveď ") + number);
     answers->addWidget(rb[i], i, 0, Qt::AlignTop);
     answers->addWidget(memAnswer[i], i, 1);
   }
@@ -349,35 +339,5 @@ void QuestionPage::SetLocked(bool locked) {
   udQuestionsCount->setEnabled(!locked);
   sbAddQuestion->setEnabled(!locked);
 }
-
-// --- The instruction page ------------------------------------------------------
-
-InstructionsPage::InstructionsPage(QWidget* parent)
-    : QWidget(parent),
-      memInstructions(TextBox(this, QStringLiteral("memInstructions"), QStringLiteral("Pokyny pre test"))) {
-  memInstructions->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(8, 6, 8, 6);
-  layout->addWidget(memInstructions);
-  connect(memInstructions, &QPlainTextEdit::textChanged, this, &InstructionsPage::edited);
-}
-
-void InstructionsPage::BindKeys(shell::KeyField& keys) const { keys.BindKeyUp(memInstructions); }
-
-void InstructionsPage::LabelWith(QLabel* title) const { title->setBuddy(memInstructions); }
-
-void InstructionsPage::Show(const std::vector<std::string>& lines) {
-  SetBoxText(memInstructions, shell::DisplayLines(lines));
-}
-
-void InstructionsPage::Restart(const std::vector<std::string>& lines) {
-  memInstructions->setPlainText(shell::DisplayLines(lines));
-}
-
-std::vector<std::string> InstructionsPage::Lines() const {
-  return core::SplitLines(BoxText(memInstructions).toStdString());
-}
-
-void InstructionsPage::SetLocked(bool locked) { memInstructions->setReadOnly(locked); }
 
 }  // namespace editor
