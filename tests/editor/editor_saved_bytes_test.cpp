@@ -21,17 +21,6 @@ namespace {
 
 using namespace editor_test;
 
-void Fill(Fixture& fx, const char* name, const QString& text) {
-  FocusOn(fx.Find<QWidget>(name));
-  Type(text);
-}
-
-void Retype(Fixture& fx, const char* name, const QString& text) {
-  FocusOn(fx.Find<QWidget>(name));
-  fx.Find<QLineEdit>(name)->selectAll();
-  Type(text);
-}
-
 void FillQuestion(Fixture& fx, const QString& text, const std::array<QString, 4>& answers, int correct) {
   Fill(fx, "memQuestionText", text);
   for (int i = 0; i < 4; ++i) Fill(fx, qPrintable(QStringLiteral("memAnswer%1").arg(i + 1)), answers[i]);

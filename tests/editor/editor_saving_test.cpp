@@ -22,19 +22,6 @@ using shell::Answer;
 
 QString Field(const Fixture& fx, const char* name) { return fx.Find<QLineEdit>(name)->text(); }
 
-// Puts the focus into the control and types the text at the caret.
-void Fill(Fixture& fx, const char* name, const QString& text) {
-  FocusOn(fx.Find<QWidget>(name));
-  Type(text);
-}
-
-// Replaces the text of a line field by typing.
-void Retype(Fixture& fx, const char* name, const QString& text) {
-  FocusOn(fx.Find<QWidget>(name));
-  fx.Find<QLineEdit>(name)->selectAll();
-  Type(text);
-}
-
 void Save(Fixture& fx) { fx.Key(Qt::Key_S, Qt::ControlModifier); }
 
 // A new test named "Test", with changes to save.

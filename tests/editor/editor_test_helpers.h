@@ -117,6 +117,19 @@ inline void FocusOn(QWidget* control) {
   QVERIFY(QApplication::focusWidget() == control);
 }
 
+// Puts the focus into the control and types the text at the caret.
+inline void Fill(Fixture& fx, const char* name, const QString& text) {
+  FocusOn(fx.Find<QWidget>(name));
+  Type(text);
+}
+
+// Replaces the text of a line field by typing.
+inline void Retype(Fixture& fx, const char* name, const QString& text) {
+  FocusOn(fx.Find<QWidget>(name));
+  fx.Find<QLineEdit>(name)->selectAll();
+  Type(text);
+}
+
 // The "+" button above the test list.
 inline void NewTest(Fixture& fx) {
   QTest::mouseClick(fx.Find<QToolButton>("sbNewTest"), Qt::LeftButton);
