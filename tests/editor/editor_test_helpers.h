@@ -26,7 +26,7 @@
 #include "shell/core_bridge.h"
 #include "shell/page_area.h"
 #include "shell/page_frame.h"
-#include "shell/test_list_controller.h"
+#include "shell/test_list_column.h"
 #include "test_files.h"
 #include "test_seams.h"
 
@@ -43,8 +43,12 @@ struct TFormMainTestAccess {
   static bool TestReadOnly(const TFormMain& window) { return window.Session().IsLocked(); }
   static const core::TestDocument& Document(const TFormMain& window) { return window.Session().Lines(); }
   static const core::LineList& Questions(const TFormMain& window) { return window.Session().Test().records; }
+  // The path of the list's selected file, as the view and its model hold it.
   static QString SelectedTestPath(const TFormMain& window) {
-    return shell::PathText(window.testList_->SelectedPath());
+    const auto* list = window.findChild<shell::TestListView*>(QStringLiteral("tvTest"));
+    const int row = list->SelectedRow();
+    if (row < 0 || row >= list->Model()->Files().size()) return {};
+    return shell::PathText(list->Model()->Files().at(row).path);
   }
 
   // The records and the lines as last read, to put in place what a file
