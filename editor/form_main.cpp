@@ -148,14 +148,19 @@ void TFormMain::BuildDeferred() {
   // guide has nine contents entries.
   BuildTextPages({shell::MakeFont(shell::kArial, 13), shell::Wrap::Words, shell::MakeFont(shell::kCourierNew, 15),
                   u":/texts/zentavo_guide.txt"_s, {u"\u00B7 "_s, 9}});
-  info_ = shell::PlaceContent(Page(shell::kTestInfoPage), new InfoPage(TestNameTitle(), Page(shell::kTestInfoPage)->Content()));
-  questions_ = shell::PlaceContent(Page(shell::kQuestionsPage), new QuestionPage(session_, fill_, Page(shell::kQuestionsPage)->Content()));
-  instructions_ = shell::PlaceContent(Page(shell::kInstructionsPage), new InstructionsPage(Page(shell::kInstructionsPage)->Content()));
-  grades_ = shell::PlaceContent(Page(shell::kEvaluationPage), new GradeScalePage([this] { return questions_->QuestionsCount(); },
-                                                                  Page(shell::kEvaluationPage)->Content()));
-  questions_->LabelWith(Page(shell::kQuestionsPage)->TitleLabel());
-  instructions_->LabelWith(Page(shell::kInstructionsPage)->TitleLabel());
-  grades_->LabelWith(Page(shell::kEvaluationPage)->TitleLabel());
+  shell::PageFrame* frame = Page(shell::kTestInfoPage);
+  info_ = shell::PlaceContent(frame, new InfoPage(TestNameTitle(), [this] { return session_.IsLocked(); },
+                                                  frame->Content()));
+  frame = Page(shell::kQuestionsPage);
+  questions_ = shell::PlaceContent(frame, new QuestionPage(session_, fill_, frame->Content()));
+  questions_->LabelWith(frame->TitleLabel());
+  frame = Page(shell::kInstructionsPage);
+  instructions_ = shell::PlaceContent(frame, new InstructionsPage(frame->Content()));
+  instructions_->LabelWith(frame->TitleLabel());
+  frame = Page(shell::kEvaluationPage);
+  grades_ = shell::PlaceContent(
+      frame, new GradeScalePage([this] { return questions_->QuestionsCount(); }, frame->Content()));
+  grades_->LabelWith(frame->TitleLabel());
   ConnectPages();
   BindDeferredControls();
   pagesBuilt_ = true;

@@ -62,7 +62,8 @@ class GradeScalePage : public QWidget {
   void SetLocked(bool locked);
 
  signals:
-  // The author chose a preset or ended the edit of a cell.
+  // A preset was applied (chosen by the author, or for a new test inside a
+  // fill) or the author ended the edit of a cell.
   void edited();
   // The grid got or lost rows, or a cell took a text (also when the author
   // left the cell for another one, which the grid does not report as an

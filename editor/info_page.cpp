@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "core/test_document.h"
 #include "editor/field_rules.h"
@@ -62,7 +63,7 @@ Field* InfoPage::Row(Field* field, const QString& name, const QString& caption, 
   return field;
 }
 
-InfoPage::InfoPage(QLabel* testNameTitle, QWidget* parent)
+InfoPage::InfoPage(QLabel* testNameTitle, std::function<bool()> isLocked, QWidget* parent)
     : QWidget(parent),
       testNameTitle_(testNameTitle),
       grid_(new QGridLayout(this)),
@@ -78,7 +79,8 @@ InfoPage::InfoPage(QLabel* testNameTitle, QWidget* parent)
       edtTestVerified(Row(new QLineEdit(this), QStringLiteral("edtTestVerified"), QStringLiteral("Overil"), Kind::Fixed)),
       edtTestVerifyKey(
           Row(new QLineEdit(this), QStringLiteral("edtTestVerifyKey"), QStringLiteral("VerifyKey"), Kind::Fixed)),
-      memTestComment(Row(CommentBox(this), QStringLiteral("memTestComment"), QStringLiteral("Komentár"), Kind::Normal)) {
+      memTestComment(Row(CommentBox(this), QStringLiteral("memTestComment"), QStringLiteral("Komentár"), Kind::Normal)),
+      isLocked_(std::move(isLocked)) {
   grid_->setContentsMargins(8, 10, 16, 8);
   grid_->setHorizontalSpacing(10);
   grid_->setVerticalSpacing(6);
@@ -118,7 +120,7 @@ void InfoPage::NameChanged() {
 
 void InfoPage::ShowTitle() {
   QString caption = edtTestName->text();
-  if (locked_) caption += kReadOnlyNote;
+  if (isLocked_()) caption += kReadOnlyNote;
   testNameTitle_->setText(caption);
   testNameTitle_->adjustSize();
   // A long name stops short of the close button at the strip's right end.
@@ -166,7 +168,6 @@ void InfoPage::SetNewTestValues() {
 }
 
 void InfoPage::SetLocked(bool locked) {
-  locked_ = locked;
   for (QLineEdit* field : {edtTestName, edtTestDescription, edtTestFile, edtTestVersion, edtTestAuthors}) {
     field->setReadOnly(locked);
   }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QWidget>
+#include <functional>
 
 #include "core/test_document.h"
 
@@ -35,8 +36,9 @@ class InfoPage : public QWidget {
   static constexpr int kCommentLimit = 4096;
 
   // `testNameTitle` is the label of the window's title strip that shows the
-  // name.
-  InfoPage(QLabel* testNameTitle, QWidget* parent);
+  // name; `isLocked` tells whether the test in the editor is locked, for the
+  // title's read-only note.
+  InfoPage(QLabel* testNameTitle, std::function<bool()> isLocked, QWidget* parent);
 
   // The fields the author types into carry the pop-up menu's keys and give
   // their released keys to the window's key field.
@@ -65,6 +67,7 @@ class InfoPage : public QWidget {
   void ShowTitle();
 
   // Locks the editable fields against typing, or releases them.
+  // The title's note follows the test's own lock state.
   void SetLocked(bool locked);
 
  signals:
@@ -99,7 +102,7 @@ class InfoPage : public QWidget {
   QLineEdit* const edtTestVerified;
   QLineEdit* const edtTestVerifyKey;
   QPlainTextEdit* const memTestComment;
-  bool locked_ = false;
+  std::function<bool()> isLocked_;
 };
 
 }  // namespace editor

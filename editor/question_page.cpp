@@ -291,8 +291,16 @@ void QuestionPage::ApplyAnswerStyle() {
       }
     }
     session_.RelabelAnswers(labels);
-    // The question on screen shows its new labels.
-    QuestionNumChanged();
+    if (QuestionsCount() > 1) {
+      // The question on screen is shown afresh from its record, as after
+      // leafing to it: caret at the start, nothing to undo.
+      memQuestionText->clear();
+      for (QPlainTextEdit* answer : memAnswer) answer->clear();
+      QuestionNumChanged();
+    } else {
+      // The only question stays as typed; its buttons take the new labels.
+      for (std::size_t i = 0; i < 4; ++i) rb[i]->setText(QString::fromStdString(labels[i]));
+    }
   }
   emit edited(TestPart::Question);
 }

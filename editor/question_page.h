@@ -87,7 +87,8 @@ class QuestionPage : public QWidget {
   // The answer style or the number of questions changed (an edit unless the
   // page is being filled).
   void edited(editor::TestPart part);
-  // The author typed into the question area or chose another answer.
+  // The question area changed: the author typed or chose another answer,
+  // or showing a question filled it (which, inside a fill, is no edit).
   void questionTyped();
   // The question on screen went into its record.
   void stored();

@@ -32,7 +32,7 @@ class TestListController final : public QObject {
  public:
   // What the list selects by itself after a listing and after a save.
   enum class AutoSelect {
-    Nothing,   // the user chooses (the trainer)
+    Nothing,   // the selection is left alone (the trainer)
     FirstRow,  // the first row, the list scrolled to the top (the editor)
   };
 

@@ -43,7 +43,8 @@ class TFormMain : public shell::ProgramWindow {
   ~TFormMain() override;
 
   // The test list: the tests folder's files, one item each, shown up to the
-  // first "." of the file's name; nothing selected until the user chooses.
+  // first "." of the file's name. A listing selects nothing by itself; the
+  // window selects the first row when it is shown.
   void ShowTestList();
   void mmFileOpenClick() override;
 

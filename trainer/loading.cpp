@@ -15,7 +15,7 @@ namespace trainer {
 
 void TFormMain::ShowTestList() { testList_->Refill(); }
 
-// Only a test the user has chosen opens: the list selects none by itself.
+// The selected test opens; with nothing selected, nothing happens.
 void TFormMain::mmFileOpenClick() {
   const std::filesystem::path path = testList_->SelectedPath();
   if (path.empty()) return;

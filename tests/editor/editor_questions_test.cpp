@@ -75,6 +75,7 @@ class EditorQuestionsTest : public QObject {
   void recordOfAnAnsweredQuestion();
   void answerStyles_data();
   void answerStyles();
+  void answerStyleOfTheOnlyQuestion();
   void lineBreaksFoldAndComeBack();
   void answerEditAloneCountsAsChange();
   void loweringKeepsRecordsBeyondCount();
@@ -354,6 +355,30 @@ void EditorQuestionsTest::answerStyles() {
   for (int i = 0; i < 4; ++i) QCOMPARE(fx.Find<QRadioButton>(kChoices[i])->text(), labels[i]);
   QCOMPARE(CheckedChoice(fx), 3);
   QVERIFY(Access::Modified(fx.window));
+  // Shown afresh, as after leafing to it: caret at the start, nothing to undo.
+  auto* text = fx.Find<QPlainTextEdit>("memQuestionText");
+  QCOMPARE(text->textCursor().position(), 0);
+  QVERIFY(!text->document()->isUndoAvailable());
+}
+
+// With one question there is nothing to leaf through: the question stays on
+// screen as typed, and only its buttons take the new labels.
+void EditorQuestionsTest::answerStyleOfTheOnlyQuestion() {
+  Fixture fx;
+  NamedQuestions(fx);
+  ClickCounter(fx, "udQuestionsCount", false, 19);
+  FocusOn(fx.Find<QWidget>("memQuestionText"));
+  CaretToEnd();
+  Type(QStringLiteral(" {;}"));
+  auto* text = fx.Find<QPlainTextEdit>("memQuestionText");
+  const int caret = text->textCursor().position();
+  Choose(fx.Find<QComboBox>("cbAnswers"), 2);
+  QCOMPARE(Shown(fx, "memQuestionText"), QStringLiteral("Otázka 1 {;}"));
+  QCOMPARE(text->textCursor().position(), caret);
+  QVERIFY(text->document()->isUndoAvailable());
+  QCOMPARE(fx.Find<QRadioButton>("rb1")->text(), QStringLiteral("&1"));
+  // The record holds the separator as it can be stored.
+  QVERIFY(Record(fx, 1).startsWith(QStringLiteral("Q020 1 Otázka 1 {,}{;}&1 ")));
 }
 
 void EditorQuestionsTest::lineBreaksFoldAndComeBack() {
