@@ -11,8 +11,10 @@ namespace trainer {
 namespace {
 
 // Places are given within the page's area below its title strip.
-QLabel* AddRow(QWidget* page, const QString& valueName, const QString& title, int y,
-               bool visible, const QFont& valueFont) {
+// A value shows in Arial 13 unless `valueFont` says otherwise; the hidden
+// rows hold values only for the checks.
+QLabel* AddRow(QWidget* page, const QString& valueName, const QString& title, int y, bool visible,
+               const QFont& valueFont = shell::MakeFont(shell::kArial, 13)) {
   QLabel* titleLabel = shell::MakeLabel(page, valueName + QStringLiteral("Title"), title,
                                         shell::MakeFont(shell::kArial, 13, shell::Weight::Bold),
                                         QPoint(8, y));
@@ -39,24 +41,15 @@ TestInfoPage::TestInfoPage(QWidget* parent)
     : QWidget(parent),
       lblTestName1(AddRow(this, QStringLiteral("lblTestName1"), QStringLiteral("Názov"), 14, true,
                           shell::MakeFont(shell::kArialNarrow, 13))),
-      lblTestDescription1(AddRow(this, QStringLiteral("lblTestDescription1"), QStringLiteral("Popis"), 42, true,
-                                 shell::MakeFont(shell::kArial, 13))),
-      lblTestFile1(AddRow(this, QStringLiteral("lblTestFile1"), QStringLiteral("Súbor"), 70, true,
-                          shell::MakeFont(shell::kArial, 13))),
-      lblTestVersion1(AddRow(this, QStringLiteral("lblTestVersion1"), QStringLiteral("Verzia"), 98, true,
-                             shell::MakeFont(shell::kArial, 13))),
-      lblTestAuthors1(AddRow(this, QStringLiteral("lblTestAuthors1"), QStringLiteral("Autor"), 126, true,
-                             shell::MakeFont(shell::kArial, 13))),
-      lblTestComment1(AddRow(this, QStringLiteral("lblTestComment1"), QStringLiteral("Komentár"), 154, true,
-                             shell::MakeFont(shell::kArial, 13))),
-      lblTestID1(AddRow(this, QStringLiteral("lblTestID1"), QStringLiteral("Id testu"), 0, false,
-                        shell::MakeFont(shell::kArial, 13))),
-      lblTestType1(AddRow(this, QStringLiteral("lblTestType1"), QStringLiteral("Typ testu"), 0, false,
-                          shell::MakeFont(shell::kArial, 13))),
-      lblTestVerified1(AddRow(this, QStringLiteral("lblTestVerified1"), QStringLiteral("Overil"), 0, false,
-                              shell::MakeFont(shell::kArial, 13))),
-      lblTestVerifyKey1(AddRow(this, QStringLiteral("lblTestVerifyKey1"), QStringLiteral("VerifyKey"), 0, false,
-                               shell::MakeFont(shell::kArial, 13))) {
+      lblTestDescription1(AddRow(this, QStringLiteral("lblTestDescription1"), QStringLiteral("Popis"), 42, true)),
+      lblTestFile1(AddRow(this, QStringLiteral("lblTestFile1"), QStringLiteral("Súbor"), 70, true)),
+      lblTestVersion1(AddRow(this, QStringLiteral("lblTestVersion1"), QStringLiteral("Verzia"), 98, true)),
+      lblTestAuthors1(AddRow(this, QStringLiteral("lblTestAuthors1"), QStringLiteral("Autor"), 126, true)),
+      lblTestComment1(AddRow(this, QStringLiteral("lblTestComment1"), QStringLiteral("Komentár"), 154, true)),
+      lblTestID1(AddRow(this, QStringLiteral("lblTestID1"), QStringLiteral("Id testu"), 0, false)),
+      lblTestType1(AddRow(this, QStringLiteral("lblTestType1"), QStringLiteral("Typ testu"), 0, false)),
+      lblTestVerified1(AddRow(this, QStringLiteral("lblTestVerified1"), QStringLiteral("Overil"), 0, false)),
+      lblTestVerifyKey1(AddRow(this, QStringLiteral("lblTestVerifyKey1"), QStringLiteral("VerifyKey"), 0, false)) {
   lblTestComment1->setWordWrap(true);
   lblTestComment1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblTestComment1->setFixedSize(512, 195);
