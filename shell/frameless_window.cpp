@@ -20,6 +20,7 @@ namespace {
 constexpr int kCornerEllipse = 14;
 constexpr QSize kCloseButtonSize{23, 22};
 constexpr QSize kIconSize{24, 24};
+constexpr int kFocusMarkHeight = 2;
 
 }  // namespace
 
@@ -60,8 +61,11 @@ FramelessWindow::FramelessWindow(const WindowLook& look, QWidget* parent)
                                     titleStrip_);
   titleBackground_->setGeometry(titleStrip_->rect());
 
-  // The key field sits first in the strip, under everything drawn on it.
-  keys_ = new KeyField(titleStrip_, QPoint(kIconSize.width() + 2, 4), 20);
+  // The key field sits first in the strip, under everything drawn on it;
+  // its focus mark underlines the program icon.
+  keys_ = new KeyField(titleStrip_, QPoint(kIconSize.width() + 2, 4), 20,
+                       QRect(look.iconPos.x(), kTitleHeight - kFocusMarkHeight, kIconSize.width(),
+                             kFocusMarkHeight));
 
   icon_ = new SvgPicture(QStringLiteral("imgApplIcon"), look.iconResource, titleStrip_);
   icon_->setGeometry(QRect(look.iconPos, kIconSize));

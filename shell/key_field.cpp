@@ -12,7 +12,7 @@
 
 namespace shell {
 
-KeyField::KeyField(QWidget* strip, const QPoint& pos, int height)
+KeyField::KeyField(QWidget* strip, const QPoint& pos, int height, const QRect& markPlace)
     : QObject(strip), releases_(new KeyReleaseFilter(this)) {
   field_ = new QLineEdit(strip);
   field_->setObjectName(QStringLiteral("edtKeyUp"));
@@ -21,14 +21,20 @@ KeyField::KeyField(QWidget* strip, const QPoint& pos, int height)
   field_->setGeometry(pos.x(), pos.y(), 0, height);
   // Whatever is typed into the field is never used; keep it from growing.
   field_->setMaxLength(1);
-  // While the field has the focus it shows as a white mark beside the icon,
-  // so that a keyboard user sees where the keys go.
-  QPalette palette = field_->palette();
-  for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Text, QPalette::Highlight})
-    palette.setColor(role, Qt::white);
-  field_->setPalette(palette);
   field_->installEventFilter(this);
   BindKeyUp(field_);
+
+  // The mark is drawn only by its background and lets the mouse through to
+  // whatever lies under it.
+  focusMark_ = new QWidget(strip);
+  focusMark_->setObjectName(QStringLiteral("keyFocusMark"));
+  focusMark_->setGeometry(markPlace);
+  focusMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  focusMark_->setAutoFillBackground(true);
+  QPalette palette = focusMark_->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  focusMark_->setPalette(palette);
+  focusMark_->hide();
 }
 
 void KeyField::BindKeyUp(QWidget* control) {
@@ -145,7 +151,7 @@ void KeyField::TellFocusAgain() {
 
 bool KeyField::eventFilter(QObject* watched, QEvent* event) {
   if (watched == field_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-    field_->resize(event->type() == QEvent::FocusIn ? kFocusMarkWidth : 0, field_->height());
+    focusMark_->setVisible(event->type() == QEvent::FocusIn);
     return QObject::eventFilter(watched, event);
   }
   switch (event->type()) {

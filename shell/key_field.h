@@ -8,13 +8,17 @@
 #include "shell/key_release_filter.h"
 
 class QLineEdit;
+class QRect;
 class QWidget;
 
 namespace shell {
 
 // The hidden key field `edtKeyUp`: a zero-width field that holds the focus
 // whenever no editing should happen, so that page and scroll keys reach the
-// window's key handler. It also carries the bindings around it:
+// window's key handler. Having no width, it never draws a text caret (there
+// is no text to type); while it has the focus, a white bar (`keyFocusMark`)
+// shows a keyboard user where the keys go. It also carries the bindings
+// around it:
 // - key releases in bound controls are passed on through keyReleased, under
 //   the rule of KeyReleaseFilter (a release acts only after its own press in
 //   the same control, with the modifiers held at the press);
@@ -24,8 +28,9 @@ class KeyField : public QObject {
   Q_OBJECT
 
  public:
-  // Creates the field inside `strip` at `pos`, zero pixels wide.
-  KeyField(QWidget* strip, const QPoint& pos, int height);
+  // Creates the field inside `strip` at `pos`, zero pixels wide, and its
+  // focus mark at `markPlace` in the strip.
+  KeyField(QWidget* strip, const QPoint& pos, int height, const QRect& markPlace);
 
   QLineEdit* Field() const { return field_; }
 
@@ -74,9 +79,8 @@ class KeyField : public QObject {
   // it on (Qt tells the box last).
   void TellFocusAgain();
 
-  static constexpr int kFocusMarkWidth = 3;
-
   QLineEdit* field_;
+  QWidget* focusMark_;
   KeyReleaseFilter* releases_;
   QSet<QObject*> focusHandOffs_;
   QSet<QObject*> clickHandOffs_;

@@ -378,22 +378,71 @@ void AccessTest::textsKeepTheirContrast() {
     CheckContrast<editor::TFormMain>(field);
 }
 
-void AccessTest::keyFieldShowsAMarkWhileFocused() {
-  gui_test::WindowFixture<trainer::TFormMain> fx;
+// The key field holds the keys without a place to type: it draws no text
+// caret in the title strip (between the icon and the program's name), and
+// shows that it has the keys by a bar under the icon. The focus comes to it
+// as a user brings it there: a click into the intro page's guide, and Esc.
+template <typename Window>
+void CheckKeyFieldMark() {
+  gui_test::WindowFixture<Window> fx;
   QVERIFY(fx.ready);
-  auto* field = fx.Find<QLineEdit>("edtKeyUp");
-  auto* list = fx.Find<QWidget>("tvTest");
+  auto* field = fx.template Find<QLineEdit>("edtKeyUp");
+  auto* mark = fx.template Find<QWidget>("keyFocusMark");
+  auto* icon = fx.template Find<QWidget>("imgApplIcon");
+  auto* title = fx.template Find<QWidget>("lblApplTitle");
+  auto* strip = fx.template Find<QWidget>("pnlApplTitle");
+  auto* list = fx.template Find<QWidget>("tvTest");
+  QVERIFY(field != nullptr && mark != nullptr && icon != nullptr && title != nullptr &&
+          strip != nullptr);
+  // Between the icon and the title, and the place of the mark under the icon.
+  const QRect gap(icon->geometry().right() + 1, 0,
+                  title->geometry().left() - icon->geometry().right() - 1, strip->height());
+  QVERIFY(gap.width() > 0);
+  const QRect under(icon->x(), icon->geometry().bottom() + 1, icon->width(),
+                    strip->height() - icon->geometry().bottom() - 1);
+  QVERIFY(under.height() > 0);
+  const auto allWhite = [](const QImage& shot, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        if (QColor(shot.pixel(x, y)) != QColor(Qt::white)) return false;
+    return true;
+  };
+
   list->setFocus();
   QVERIFY(list->hasFocus());
-  QCOMPARE(field->width(), 0);
-  fx.Key(Qt::Key_Escape);  // the keys go to the key field: its mark shows
-  QVERIFY(field->hasFocus());
-  QVERIFY(field->width() > 0);
-  const QImage shot = fx.window.grab().toImage();
-  const QPoint middle = field->mapTo(&fx.window, field->rect().center());
-  QCOMPARE(QColor(shot.pixel(middle)), QColor(Qt::white));
+  const QImage before = strip->grab().toImage();
+  QVERIFY(!mark->isVisible());
+
+  auto* guide = fx.template Find<QPlainTextEdit>("memShortGuide");
+  QVERIFY(guide != nullptr && guide->isVisible());
+  QTest::mouseClick(guide->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+  QTRY_VERIFY(field->hasFocus());
+  for (int round = 0; round < 2; ++round) {
+    // The caret would blink: look twice, half a blink apart.
+    const QImage keys = strip->grab().toImage();
+    QCOMPARE(keys.copy(gap), before.copy(gap));
+    QVERIFY(mark->isVisible());
+    QVERIFY(allWhite(keys, mark->geometry()));
+    QVERIFY(!allWhite(before, mark->geometry()));
+    QVERIFY(under.contains(mark->geometry()));
+    QTest::qWait(QApplication::cursorFlashTime() / 2 + 10);
+  }
+  QCOMPARE(field->width(), 0);  // no room for a caret, ever
+
   list->setFocus();
-  QCOMPARE(field->width(), 0);
+  QVERIFY(!mark->isVisible());
+  QCOMPARE(strip->grab().toImage().copy(gap), before.copy(gap));
+  fx.Key(Qt::Key_Escape);  // Esc gives the keys to the key field, too
+  QVERIFY(field->hasFocus());
+  QVERIFY(mark->isVisible());
+  // The mark takes no click: the icon's neighbourhood stays the window's.
+  QVERIFY(mark->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void AccessTest::keyFieldShowsAMarkWhileFocused() {
+  CheckKeyFieldMark<trainer::TFormMain>();
+  if (QTest::currentTestFailed()) return;
+  CheckKeyFieldMark<editor::TFormMain>();
 }
 
 // Inside (nested) quiet scopes the text written into a field without the

@@ -220,7 +220,7 @@ void ShellTest::releaseActsOnlyAfterItsOwnPress() {
 
 void ShellTest::keyReleasesActOnceWhenLetGo() {
   QWidget window;
-  shell::KeyField keys(&window, QPoint(0, 0), 20);
+  shell::KeyField keys(&window, QPoint(0, 0), 20, QRect(0, 22, 24, 2));
   auto* other = new QLineEdit(&window);
   other->move(0, 30);
   QSignalSpy released(&keys, &shell::KeyField::keyReleased);
