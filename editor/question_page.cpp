@@ -15,9 +15,10 @@
 #include "editor/editor_session.h"
 #include "editor/field_rules.h"
 #include "editor/up_down.h"
-#include "shell/picture_button.h"
+#include "shell/choice_button.h"
 #include "shell/core_bridge.h"
 #include "shell/key_field.h"
+#include "shell/picture_button.h"
 #include "shell/popup_shortcuts.h"
 
 namespace editor {
@@ -128,7 +129,7 @@ QuestionPage::QuestionPage(EditorSession& session, PageFill& fill, QWidget* pare
   answers->setColumnStretch(1, 1);
   for (int i = 0; i < 4; ++i) {
     const QString number = QString::number(i + 1);
-    rb[i] = new QRadioButton(kAnswerStyles[kStyleLetters][i], this);
+    rb[i] = new shell::ChoiceButton(kAnswerStyles[kStyleLetters][i], this);
     rb[i]->setObjectName(QStringLiteral("rb") + number);
     rb[i]->setAccessibleName(QStringLiteral("Správna odpoveď ") + number);
     rb[i]->setMinimumWidth(44);

@@ -1,7 +1,7 @@
 #include "trainer/question_page.h"
 
-#include <QAccessible>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -13,10 +13,11 @@
 #include <algorithm>
 
 #include "shell/accessibility.h"
+#include "shell/choice_button.h"
+#include "shell/core_bridge.h"
 #include "shell/key_field.h"
 #include "shell/look.h"
 #include "trainer/info_page.h"
-#include "shell/core_bridge.h"
 
 namespace trainer {
 
@@ -40,7 +41,7 @@ std::array<QuestionPage::Answer, 4> QuestionPage::MakeAnswers(QWidget* page) {
   const int answerX[] = {80, 80, 82, 80};
   std::array<Answer, 4> answers{};
   for (int i = 0; i < 4; ++i) {
-    auto* button = new QRadioButton(page);
+    auto* button = new shell::ChoiceButton(page);
     button->setObjectName(QStringLiteral("rb%1").arg(i + 1));
     button->setFont(shell::MakeFont(shell::kArial, 13, shell::Weight::Bold));
     button->setGeometry(14, buttonY[i] - kTop, 40, 20);

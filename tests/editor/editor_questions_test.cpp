@@ -76,6 +76,8 @@ class EditorQuestionsTest : public QObject {
   void answerStyles_data();
   void answerStyles();
   void answerStyleOfTheOnlyQuestion();
+  void aClickAnywhereOnAChoiceChoosesIt_data();
+  void aClickAnywhereOnAChoiceChoosesIt();
   void lineBreaksFoldAndComeBack();
   void answerEditAloneCountsAsChange();
   void loweringKeepsRecordsBeyondCount();
@@ -379,6 +381,43 @@ void EditorQuestionsTest::answerStyleOfTheOnlyQuestion() {
   QCOMPARE(fx.Find<QRadioButton>("rb1")->text(), QStringLiteral("&1"));
   // The record holds the separator as it can be stored.
   QVERIFY(Record(fx, 1).startsWith(QStringLiteral("Q020 1 Otázka 1 {,}{;}&1 ")));
+}
+
+// The author marks the correct answer by a click on its round button,
+// which takes the click anywhere on itself in every answer style: beside
+// the mark too, where the label stands (or would stand, without labels).
+void EditorQuestionsTest::aClickAnywhereOnAChoiceChoosesIt_data() {
+  QTest::addColumn<int>("style");
+  QTest::addColumn<QString>("where");
+  for (const auto& [style, name] :
+       {std::pair{0, "-"}, std::pair{1, "A B C D"}, std::pair{2, "1 2 3 4"}}) {
+    for (const char* where : {"mark", "beside the mark", "far end"})
+      QTest::addRow("%s %s", name, where) << style << QString::fromLatin1(where);
+  }
+}
+
+void EditorQuestionsTest::aClickAnywhereOnAChoiceChoosesIt() {
+  QFETCH(int, style);
+  QFETCH(QString, where);
+  Fixture fx;
+  NamedQuestions(fx);
+  Choose(fx.Find<QComboBox>("cbAnswers"), style);
+  Access::SetModified(fx.window, false);
+  QCOMPARE(CheckedChoice(fx), 3);
+  auto* rb2 = fx.Find<QRadioButton>("rb2");
+  const int mark = rb2->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, rb2);
+  QVERIFY(mark + 8 < rb2->width());
+  const int x = where == "mark"              ? mark / 2
+                : where == "beside the mark" ? mark + 6
+                                             : rb2->width() - 2;
+  QTest::mouseClick(rb2, Qt::LeftButton, {}, QPoint(x, rb2->height() / 2));
+  QCOMPARE(CheckedChoice(fx), 2);
+  QVERIFY(Access::Modified(fx.window));
+  // The choice is the question's: leafing away and back keeps it.
+  FocusOn(fx.Find<QWidget>("memQuestionText"));
+  fx.Key(Qt::Key_Right, Qt::AltModifier);
+  fx.Key(Qt::Key_Left, Qt::AltModifier);
+  QCOMPARE(CheckedChoice(fx), 2);
 }
 
 void EditorQuestionsTest::lineBreaksFoldAndComeBack() {

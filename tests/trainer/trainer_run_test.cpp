@@ -77,6 +77,8 @@ class TrainerRunTest : public QObject {
   void moreThanTwentyQuestionsAreCut();
   void keysSelectAndConfirm();
   void digitLabelsStillAnswerToLetters();
+  void aClickAnywhereOnAnAnswerButtonChoosesIt_data();
+  void aClickAnywhereOnAnAnswerButtonChoosesIt();
   void ctrlPressConfirmsOnlyWithAnAnswer();
   void focusOnAStripGoesBackToTheAnswers();
   void gradesOfTheBasicScale_data();
@@ -319,6 +321,56 @@ void TrainerRunTest::digitLabelsStillAnswerToLetters() {
   fx.Key(Qt::Key_B);
   QVERIFY(fx.Find<QRadioButton>("rb2")->isChecked());
   fx.Key(Qt::Key_Return);
+  QCOMPARE(Text(fx, "lblScore"), QStringLiteral("1"));
+}
+
+// Each question starts with the focus on the first answer and nothing
+// chosen: a click on its button chooses it, wherever on the button it
+// lands, with letters, digits or no labels at all.
+void TrainerRunTest::aClickAnywhereOnAnAnswerButtonChoosesIt_data() {
+  QTest::addColumn<QString>("labels");  // the four labels, joined by "|"
+  QTest::addColumn<QString>("where");
+  for (const char* labels : {"&A|&B|&C|&D", "&1|&2|&3|&4", "|||"}) {
+    for (const char* where : {"mark", "beside the mark", "far end"})
+      QTest::addRow("%s %s", labels[0] != '|' ? labels : "no labels", where)
+          << QString::fromLatin1(labels) << where;
+  }
+}
+
+void TrainerRunTest::aClickAnywhereOnAnAnswerButtonChoosesIt() {
+  QFETCH(QString, labels);
+  QFETCH(QString, where);
+  Fixture fx([&labels](const QString& folder) {
+    core::PlainTest test = MakeTest(2);
+    const QStringList label = labels.split(QLatin1Char('|'));
+    for (int n = 1; n <= 2; ++n) {
+      test.questions[static_cast<std::size_t>(n - 1)] =
+          core::BuildQuestionRecord(n, "Otázka " + std::to_string(n),
+                                    {core::Answer{label[0].toStdString(), "prvá"},
+                                     core::Answer{label[1].toStdString(), "druhá"},
+                                     core::Answer{label[2].toStdString(), "tretia"},
+                                     core::Answer{label[3].toStdString(), "štvrtá"}},
+                                    1);  // B
+    }
+    WriteTest(folder, "t.test", test);
+  });
+  QVERIFY(fx.ready);
+  Open(fx, "t");
+  fx.Key(Qt::Key_F9);
+  auto* rb1 = fx.Find<QRadioButton>("rb1");
+  QVERIFY(rb1->hasFocus());
+  QVERIFY(!rb1->isChecked());
+  const int mark = rb1->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, rb1);
+  QVERIFY(mark + 8 < rb1->width());
+  const int x = where == "mark"              ? mark / 2
+                : where == "beside the mark" ? mark + 6
+                                             : rb1->width() - 2;
+  QTest::mouseClick(rb1, Qt::LeftButton, {}, QPoint(x, rb1->height() / 2));
+  QVERIFY(rb1->isChecked());
+  // The chosen answer is the one confirmed: the first, a wrong one.
+  fx.Key(Qt::Key_Return);
+  QCOMPARE(Text(fx, "lblQuestionNum1"), QStringLiteral("2."));
+  Answer(fx, 2);
   QCOMPARE(Text(fx, "lblScore"), QStringLiteral("1"));
 }
 
