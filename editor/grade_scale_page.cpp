@@ -1,12 +1,12 @@
 #include "editor/grade_scale_page.h"
 
-#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,6 +21,27 @@ namespace editor {
 namespace {
 
 constexpr int kColumnWidths[] = {128, 48, 388};
+
+// The grid's cell editor. Its commit is the one place every ended edit of a
+// cell passes through: Enter, Tab, leaving the grid, and a click on another
+// cell. (The view ends the last one itself, without the delegate's
+// commitData signal.)
+class CellDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override {
+    QStyledItemDelegate::setModelData(editor, model, index);
+    emit committed();
+  }
+
+ signals:
+  // The author ended the edit of a cell; the grid holds its text.
+  void committed() const;
+};
 
 QLabel* Label(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy) {
   auto* label = new QLabel(caption, parent);
@@ -64,6 +85,7 @@ QTableWidget* Grid(QWidget* parent) {
   grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                         QAbstractItemView::AnyKeyPressed);
   grid->setTabKeyNavigation(false);
+  grid->setItemDelegate(new CellDelegate(grid));
   return grid;
 }
 
@@ -97,9 +119,10 @@ GradeScalePage::GradeScalePage(std::function<int()> questionsCount, QWidget* par
   connect(edtGradesCount, &QLineEdit::textChanged, this, &GradeScalePage::GradesCountChanged);
   // Choosing the same preset again computes it again.
   connect(cbGrades, &QComboBox::activated, this, &GradeScalePage::ApplyPreset);
-  // The delegate commits an edit when the author ends it (Enter, another
-  // cell or another control); the grid has taken the text by then.
-  connect(strgNorms->itemDelegate(), &QAbstractItemDelegate::commitData, this, &GradeScalePage::edited);
+  // The author ended the edit of a cell (Enter, another cell by key or by
+  // mouse, another control); the grid has taken the text by then.
+  connect(static_cast<CellDelegate*>(strgNorms->itemDelegate()), &CellDelegate::committed, this,
+          &GradeScalePage::edited);
   connect(strgNorms, &QTableWidget::cellChanged, this, &GradeScalePage::gridChanged);
 }
 
@@ -201,3 +224,5 @@ void GradeScalePage::FocusFirst() {
 void GradeScalePage::LabelWith(QLabel* title) const { title->setBuddy(strgNorms); }
 
 }  // namespace editor
+
+#include "grade_scale_page.moc"

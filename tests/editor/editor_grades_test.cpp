@@ -55,6 +55,8 @@ class EditorGradesTest : public QObject {
   void presetAgainRecomputes();
   void gradesCountResizesGrid();
   void editingCellMarksModified();
+  void cellLeftByAClickOnAnotherIsAnEdit();
+  void cellEndedByACommandIsAnEdit();
   void showTestNorms_data();
   void showTestNorms();
 };
@@ -198,6 +200,88 @@ void EditorGradesTest::editingCellMarksModified() {
   FocusOn(fx.Find<QWidget>("cbGrades"));  // leaving the cell ends the edit
   QCOMPARE(Row(fx, 1), QStringLiteral("5/veľa/"));
   QVERIFY(Access::Modified(fx.window));
+}
+
+// The author edits a cell with the mouse and the keys and ends the edit by
+// clicking another cell, as most people leave a cell. The edit is a change
+// like any other: the save is offered, opening another test asks about the
+// change, and the answer "yes" writes the new text into the file.
+void EditorGradesTest::cellLeftByAClickOnAnotherIsAnEdit() {
+  Fixture fx([](const QString& folder) {
+    WriteTest(folder, "zemepis.test", MakeTest(5, "Prvý"));  // its file name is "zemepis"
+    WriteTest(folder, "druhy.test", MakeTest(5, "Druhý"));
+  });
+  QVERIFY(fx.ready);
+  OpenListed(fx, "zemepis");
+  fx.Key(Qt::Key_F6);
+  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!SaveOffered(fx));
+  auto* grid = fx.Find<QTableWidget>("strgNorms");
+  QTRY_VERIFY(grid->isVisible());
+  const QString before = Row(fx, 2);
+  const QPoint cell = grid->visualRect(grid->model()->index(1, 2)).center();
+  // A double click: press, let go, press again (the double click), let go.
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+  QWidget* editor = QApplication::focusWidget();
+  QVERIFY(editor != nullptr && editor != grid && grid->isAncestorOf(editor));
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  Type(QStringLiteral("Uspokojivo"));
+  QVERIFY(!Access::Modified(fx.window));  // still editing
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                    grid->visualRect(grid->model()->index(3, 0)).center());
+  QCoreApplication::processEvents();
+  QCOMPARE(Row(fx, 2), before.section(QLatin1Char('/'), 0, 1) + QStringLiteral("/Uspokojivo"));
+  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(SaveOffered(fx));
+
+  fx.dialogs.answers = {shell::Answer::Yes, shell::Answer::Yes};  // save, and replace the file
+  OpenListed(fx, "druhy");
+  QCOMPARE(fx.dialogs.asked.size(), 2);
+  QCOMPARE(fx.dialogs.asked.at(0).kind, gui_test::ScriptedDialogs::Kind::YesNoCancel);
+  QCOMPARE(fx.dialogs.asked.at(0).text, QStringLiteral("Chceš zapísať zmeny v teste?"));
+  QCOMPARE(fx.dialogs.asked.at(1).text, QStringLiteral("Súbor už existuje, chceš ho prepísať?"));
+  QCOMPARE(fx.Find<QLineEdit>("edtTestName")->text(), QStringLiteral("Druhý"));
+  const QStringList saved =
+      PlainLines(QDir(fx.folder.path()).filePath(QStringLiteral("zemepis.test")));
+  const int interpretations = saved.indexOf(QStringLiteral("[Interpretations]"));
+  QVERIFY(interpretations >= 0);
+  QVERIFY2(saved.mid(interpretations)
+               .contains(before.section(QLatin1Char('/'), 0, 0) + QStringLiteral(" Uspokojivo")),
+           qPrintable(saved.mid(interpretations).join(QLatin1Char('|'))));
+}
+
+// A command that reads the test while the caret is still in a cell (here
+// printing, from the pop-up menu, which leaves the cell's editor its focus)
+// ends the edit itself. That, too, is an edit: closing the window then asks
+// about the change instead of dropping the typed text.
+void EditorGradesTest::cellEndedByACommandIsAnEdit() {
+  Fixture fx([](const QString& folder) { WriteTest(folder, "zemepis.test", MakeTest(5, "Prvý")); });
+  QVERIFY(fx.ready);
+  OpenListed(fx, "zemepis");
+  fx.Key(Qt::Key_F6);
+  auto* grid = fx.Find<QTableWidget>("strgNorms");
+  QTRY_VERIFY(grid->isVisible());
+  const QPoint cell = grid->visualRect(grid->model()->index(0, 2)).center();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+  QWidget* editor = QApplication::focusWidget();
+  QVERIFY(editor != nullptr && editor != grid && grid->isAncestorOf(editor));
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  Type(QStringLiteral("Neuspel"));
+  QVERIFY(!Access::Modified(fx.window));  // still editing
+
+  gui_test::ChooseFromMenu(fx, "pmPrintTest");  // the preview is closed without printing
+  QCOMPARE(fx.dialogs.asked.size(), 1);
+  QCOMPARE(Row(fx, 1).section(QLatin1Char('/'), 2), QStringLiteral("Neuspel"));
+  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(SaveOffered(fx));
+
+  fx.dialogs.answers = {shell::Answer::Cancel};
+  QTest::mouseClick(fx.Find<QToolButton>("sbApplClose"), Qt::LeftButton);
+  QCOMPARE(fx.dialogs.asked.size(), 2);
+  QCOMPARE(fx.dialogs.asked.at(1).text, QStringLiteral("Chceš zapísať zmeny v teste?"));
+  QVERIFY(fx.window.isVisible());
 }
 
 void EditorGradesTest::showTestNorms_data() {
