@@ -1,5 +1,6 @@
 #include "interchange/command_line.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <optional>
@@ -227,6 +228,16 @@ class Converter {
   }
 
   void Write(const QString& path, const QByteArray& bytes, int questions) {
+    // A folder that does not exist yet is made, as the editor's save makes
+    // the tests folder (an installed program's user folder, say, before
+    // either program has started once).
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+      reporter_.Report(path, 0,
+                       QStringLiteral("priečinok %1 neexistuje a nedá sa vytvoriť")
+                           .arg(QDir::toNativeSeparators(folder)));
+      return;
+    }
     QString error;
     if (!WriteFileAtomically(path, bytes, &error)) {
       reporter_.Report(path, 0, QStringLiteral("súbor sa nedá zapísať: ") + error);

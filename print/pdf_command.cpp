@@ -1,5 +1,6 @@
 #include "print/pdf_command.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/stored_file.h"
@@ -84,6 +85,13 @@ int RunPdfCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
   const PrintedTest test = PrintedTestOf(doc);
   if (test.questions.empty()) {
     err << input << ":0: test nemá žiadne otázky\n";
+    return kExitProblems;
+  }
+  // A folder that does not exist yet is made, as a save of a test makes it.
+  const QString folder = QFileInfo(output).absolutePath();
+  if (!QDir().mkpath(folder)) {
+    err << output << ":0: priečinok " << QDir::toNativeSeparators(folder)
+        << " neexistuje a nedá sa vytvoriť\n";
     return kExitProblems;
   }
   int pages = 0;

@@ -2,15 +2,17 @@
 // and version, converting (with its reports, splitting into parts of 20 and
 // writing nothing when nothing fits) and checking tests.
 
+#include "interchange/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "core/stored_file.h"
 #include "core/test_document.h"
 #include "core/text_utils.h"
-#include "interchange/command_line.h"
 #include "interchange_test_helpers.h"
 
 namespace interchange {
@@ -207,12 +209,51 @@ TEST_F(CommandLine, WritesNothingWhenNothingFitsOrFails) {
   EXPECT_TRUE(run.err.startsWith(Path(QStringLiteral("chyba.txt")) + QStringLiteral(":0: súbor sa nedá otvoriť: "))) << run.err.toStdString();
 
   WriteAll(Path(QStringLiteral("dobra.txt")), Aiken(1).toUtf8());
-  const QString unwritable = Path(QStringLiteral("niet/x.gift"));
+  // A folder in the way of the output: the output cannot be written.
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("x.gift")));
+  const QString unwritable = Path(QStringLiteral("x.gift"));
   run = RunWith({QStringLiteral("--convert"), Path(QStringLiteral("dobra.txt")), unwritable});
   EXPECT_EQ(run.code, kExitProblems);
   EXPECT_TRUE(run.err.startsWith(unwritable + QStringLiteral(":0: súbor sa nedá zapísať: "))) << run.err.toStdString();
   EXPECT_TRUE(run.out.isEmpty());
+  // A file in the way of the output's folder: the folder cannot be made.
+  const QString underAFile = Path(QStringLiteral("dobra.txt/Tests/x.test"));
+  run = RunWith({QStringLiteral("--convert"), Path(QStringLiteral("dobra.txt")), underAFile});
+  EXPECT_EQ(run.code, kExitProblems);
+  EXPECT_EQ(run.err, underAFile + QStringLiteral(":0: priečinok ") +
+                         QDir::toNativeSeparators(Path(QStringLiteral("dobra.txt/Tests"))) +
+                         QStringLiteral(" neexistuje a nedá sa vytvoriť\n"));
+  EXPECT_TRUE(run.out.isEmpty());
   EXPECT_EQ(Files(), (QStringList{QStringLiteral("dobra.txt"), QStringLiteral("zla.txt")}));
+  EXPECT_EQ(ReadAll(Path(QStringLiteral("dobra.txt"))), Aiken(1).toUtf8());
+}
+
+// An output into folders that do not exist yet (an installed program's
+// user folder before either program has started once) makes them, as a
+// save from the editor's window makes the tests folder; in every format,
+// and for every part of a bank split into several tests.
+TEST_F(CommandLine, MakesTheOutputsFolder) {
+  WriteAll(Path(QStringLiteral("banka.txt")), Aiken(21).toUtf8());
+  const struct {
+    const char* output;
+    QStringList written;
+  } cases[] = {
+      {"data/zentavo-brovana/Tests/x.test", {"x_1.test", "x_2.test"}},
+      {"vyvoz/banka.gift", {"banka.gift"}},
+      {"vyvoz/xml/banka.xml", {"banka.xml"}},
+  };
+  for (const auto& c : cases) {
+    const QString output = Path(QString::fromUtf8(c.output));
+    const Outcome run =
+        RunWith({QStringLiteral("--convert"), Path(QStringLiteral("banka.txt")), output});
+    EXPECT_EQ(run.code, kExitOk) << c.output << ": " << run.err.toStdString();
+    const QDir folder = QFileInfo(output).dir();
+    EXPECT_EQ(folder.entryList(QDir::Files, QDir::Name), c.written) << c.output;
+    for (const QString& name : c.written) {
+      if (name.endsWith(QLatin1String(".test")))
+        EXPECT_TRUE(ReadTest(folder.filePath(name)).has_value()) << name.toStdString();
+    }
+  }
 }
 
 // An existing output is replaced whole.

@@ -225,17 +225,35 @@ TEST_F(PdfTest, FailuresLeaveNoPdf) {
     QString pdf;  // must not exist afterwards
   };
   const QString missing = Out("chyba.test");
-  const QString noFolder = Out("nie/je/tu.pdf");
+  // A file stands where the output's folder should be made.
+  const QString noFolder = Out("platny.test/tu.pdf");
   const std::vector<Case> cases = {
-      {{"--pdf", missing, Out("a.pdf")}, 1, missing + QStringLiteral(":0: súbor sa nedá prečítať\n"), Out("a.pdf")},
-      {{"--pdf", changed, Out("b.pdf")}, 1,
-       changed + QStringLiteral(":0: súbor bol zmenený alebo nie je test (kľúč súboru nesedí)\n"), Out("b.pdf")},
-      {{"--pdf", blank, Out("c.pdf")}, 1, blank + QStringLiteral(":0: test nemá žiadne otázky\n"), Out("c.pdf")},
-      {{"--pdf", valid, noFolder}, 1, noFolder + QStringLiteral(":0: súbor sa nedá zapísať"), noFolder},
+      {{"--pdf", missing, Out("a.pdf")},
+       1,
+       missing + QStringLiteral(":0: súbor sa nedá prečítať\n"),
+       Out("a.pdf")},
+      {{"--pdf", changed, Out("b.pdf")},
+       1,
+       changed + QStringLiteral(":0: súbor bol zmenený alebo nie je test (kľúč súboru nesedí)\n"),
+       Out("b.pdf")},
+      {{"--pdf", blank, Out("c.pdf")},
+       1,
+       blank + QStringLiteral(":0: test nemá žiadne otázky\n"),
+       Out("c.pdf")},
+      {{"--pdf", valid, noFolder},
+       1,
+       noFolder + QStringLiteral(":0: priečinok %1 neexistuje a nedá sa vytvoriť\n")
+                      .arg(QDir::toNativeSeparators(Out("platny.test"))),
+       noFolder},
       {{"--pdf", valid}, 2, QStringLiteral("Zentavo: --pdf potrebuje práve dva súbory"), QString()},
-      {{"--pdf", valid, Out("d.pdf"), QStringLiteral("--kluc")}, 2, QStringLiteral("Zentavo: neznáma voľba --kluc"),
+      {{"--pdf", valid, Out("d.pdf"), QStringLiteral("--kluc")},
+       2,
+       QStringLiteral("Zentavo: neznáma voľba --kluc"),
        Out("d.pdf")},
-      {{"--pdf", valid, valid}, 2, valid + QStringLiteral(":0: výstup nesmie prepísať test\n"), QString()},
+      {{"--pdf", valid, valid},
+       2,
+       valid + QStringLiteral(":0: výstup nesmie prepísať test\n"),
+       QString()},
   };
   for (const Case& c : cases) {
     const Result run = Zentavo(c.arguments);
@@ -255,6 +273,16 @@ TEST_F(PdfTest, FailuresLeaveNoPdf) {
   WriteAll(older, "starý obsah");
   EXPECT_EQ(Zentavo({QStringLiteral("--pdf"), changed, older}).code, 1);
   EXPECT_EQ(interchange::testing::ReadAll(older), QByteArray("starý obsah"));
+}
+
+// A PDF into folders that do not exist yet makes them, as a save does.
+TEST_F(PdfTest, MakesTheOutputsFolder) {
+  const QString input = Write("platny.test", interchange::testing::SimpleTest(2));
+  const QString pdf = Out("tlac/5.A/test.pdf");
+  const Result run = Zentavo({QStringLiteral("--pdf"), input, pdf, QStringLiteral("--key")});
+  ASSERT_EQ(run.code, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, pdf + QStringLiteral(": kľúč, strán: 1\n"));
+  EXPECT_EQ(PdfPages(pdf), 1);
 }
 
 TEST_F(PdfTest, HelpNamesTheCommand) {
