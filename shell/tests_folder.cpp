@@ -63,24 +63,38 @@ QString MakeWithSamples(const QString& tests, const QString& dataFolder, const Q
   return {};
 }
 
+QString NotAFolderText(const QString& folder) {
+  return QStringLiteral("Namiesto priečinka na testy %1 je súbor. Zoznam testov zostane prázdny.")
+      .arg(Shown(folder));
+}
+
 }  // namespace
+
+Layout LayoutOf(const QString& programFolder) {
+  const QString packageFolder =
+      QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("../share/") + kDataFolderName));
+  return QFileInfo(packageFolder).isDir() ? Layout::Installed : Layout::Portable;
+}
 
 TestsFolder FindTestsFolder(const QString& programFolder, const QString& dataFolder,
                             const QString& samplesFolder) {
   const QString beside = QDir(programFolder).filePath(kTests);
-  if (QFileInfo(beside).isDir()) return {beside, {}};
+  if (LayoutOf(programFolder) == Layout::Portable) {
+    // A portable copy keeps its tests beside it, also when the folder is
+    // missing: it lists as empty, and the next save makes it again.
+    const QFileInfo info(beside);
+    if (info.isDir() || !(info.exists() || info.isSymLink())) return {beside, {}};
+    return {beside, NotAFolderText(beside)};
+  }
+
   if (dataFolder.isEmpty()) {
     return {beside, QStringLiteral("Priečinok na testy sa nedá určiť: systém neudáva priečinok "
                                    "pre údaje používateľa. Zoznam testov zostane prázdny.")};
   }
-
   const QString tests = QDir(dataFolder).filePath(kTests);
   const QFileInfo info(tests);
   if (info.isDir()) return {tests, {}};
-  if (info.exists() || info.isSymLink()) {
-    return {tests, QStringLiteral("Namiesto priečinka na testy %1 je súbor. Zoznam testov zostane prázdny.")
-                       .arg(Shown(tests))};
-  }
+  if (info.exists() || info.isSymLink()) return {tests, NotAFolderText(tests)};
   return {tests, MakeWithSamples(tests, dataFolder, samplesFolder)};
 }
 

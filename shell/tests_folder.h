@@ -4,20 +4,21 @@
 
 namespace shell {
 
-// Where both programs keep their tests.
+// Where both programs keep their tests depends on how they were installed.
 //
-// A program that finds a folder "Tests" beside itself is a portable copy
-// (the folder that carries the programs, their Qt and their tests, or the
-// build's bin folder): its tests are that folder, as they always were.
+// A portable copy (the folder that carries the programs, their Qt and their
+// tests, or the build's bin folder) keeps its tests in the folder "Tests"
+// beside the programs, and only there: the tests travel with the folder. A
+// "Tests" that is missing (deleted by hand) lists as empty and is made again
+// by the next save; a file of that name gives a message.
 //
-// A program without one is installed, in /usr/bin or the like, where the
-// user cannot write. Its tests are the folder "Tests" in the user's data
-// folder (QStandardPaths::AppDataLocation under the shared name
-// kDataFolderName, on Linux ~/.local/share/zentavo-brovana/Tests), the same
-// for both programs, so a test saved by the editor is listed by the trainer.
-// The first start makes that folder and copies into it the sample tests the
-// package installed beside the program's folder
-// (<prefix>/share/zentavo-brovana/Tests for <prefix>/bin). A folder that
+// An installed program lies in <prefix>/bin, where the user cannot write,
+// and its package put the sample tests into <prefix>/share/zentavo-brovana.
+// Its tests are the folder "Tests" in the user's data folder
+// (QStandardPaths::AppDataLocation under the shared name kDataFolderName, on
+// Linux ~/.local/share/zentavo-brovana/Tests), the same for both programs,
+// so a test saved by the editor is listed by the trainer. The first start
+// makes that folder and copies the package's samples into it. A folder that
 // exists is taken as it is: nothing is copied into it again, so the user's
 // tests are never overwritten and a sample the user deleted stays deleted.
 
@@ -34,14 +35,21 @@ struct TestsFolder {
   QString problem;
 };
 
-// The tests folder of a program whose file lies in `programFolder`:
-// the portable "Tests" beside it, or the user's folder (made with the
-// samples on the first start).
+// How the programs in `programFolder` were installed: as a package, when
+// the package's own folder <programFolder>/../share/zentavo-brovana is
+// there; otherwise as a portable folder.
+enum class Layout { Portable, Installed };
+Layout LayoutOf(const QString& programFolder);
+
+// The tests folder of a program whose file lies in `programFolder`, by its
+// layout: the portable "Tests" beside it, or the user's folder (made with
+// the package's samples on the first start).
 TestsFolder FindTestsFolder(const QString& programFolder);
 
 // The same with every place given: the user's data folder (the tests go
-// into its "Tests") and the folder of the samples to copy on the first
-// start, which may be missing.
+// into its "Tests"; empty when the system names none) and the folder of the
+// samples to copy on the first start, which may be missing. Both are used
+// only by an installed program.
 TestsFolder FindTestsFolder(const QString& programFolder, const QString& dataFolder,
                             const QString& samplesFolder);
 

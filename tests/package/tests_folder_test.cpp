@@ -1,8 +1,9 @@
-// Where the programs find their tests (shell/tests_folder.h): the portable
-// Tests folder beside the program wins; an installed program uses the
-// user's folder, made on the first start with the package's samples, never
-// overwriting what the user has there; a folder that cannot be made gives a
-// message, not a crash.
+// Where the programs find their tests (shell/tests_folder.h): a portable
+// folder keeps its tests beside the programs, whatever happened to its
+// Tests folder; an installed program (its package's folder under share/)
+// uses the user's folder, made on the first start with the package's
+// samples, never overwriting what the user has there; a folder that cannot
+// be made gives a message, not a crash.
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,15 @@ QStringList Names(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// The folders of an installed copy under `prefix`: the programs' bin and the
+// package's own folder under share/, which tells that it was installed.
+// Returns the programs' folder.
+QString Installed(const QString& prefix) {
+  QDir().mkpath(prefix + QStringLiteral("/bin"));
+  QDir().mkpath(prefix + QStringLiteral("/share/zentavo-brovana"));
+  return prefix + QStringLiteral("/bin");
+}
+
 class TestsFolderTest : public QObject {
   Q_OBJECT
 
@@ -40,18 +50,97 @@ class TestsFolderTest : public QObject {
     QVERIFY(QDir().mkpath(base_));
   }
 
-  // A Tests folder beside the program is taken, even empty, and the user's
-  // data folder is not touched.
-  void portableFolderWins() {
-    const QString program = base_ + QStringLiteral("/Zentavo a Brovana");
-    QVERIFY(QDir().mkpath(program + QStringLiteral("/Tests")));
-    Write(base_ + QStringLiteral("/share/Tests/vzor.test"), "vzor");
+  // How the programs were installed decides where the tests are, not
+  // whether a Tests folder happens to stand beside them. A portable folder
+  // keeps them beside the programs even when Tests is gone (it lists as
+  // empty and the next save makes it), and never touches the user's data
+  // folder; an installed program uses the user's folder, even with a Tests
+  // beside it.
+  void layoutDecidesTheFolder_data() {
+    QTest::addColumn<QStringList>("folders");  // made under the base folder
+    QTest::addColumn<QStringList>("files");    // files put under the base folder
+    QTest::addColumn<QString>("program");      // the programs' folder
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("expectedPath");
+    QTest::addColumn<QString>("messagePart");  // empty: no message
+    QTest::newRow("portable") << QStringList{"Zentavo a Brovana/Tests"} << QStringList{}
+                              << "Zentavo a Brovana" << false << "Zentavo a Brovana/Tests"
+                              << "";
+    QTest::newRow("portable, Tests deleted")
+        << QStringList{"Zentavo a Brovana"} << QStringList{} << "Zentavo a Brovana" << false
+        << "Zentavo a Brovana/Tests"
+        << "";
+    QTest::newRow("portable, a file named Tests")
+        << QStringList{"Zentavo a Brovana"} << QStringList{"Zentavo a Brovana/Tests"}
+        << "Zentavo a Brovana" << false << "Zentavo a Brovana/Tests"
+        << "je súbor";
+    QTest::newRow("the build's bin folder")
+        << QStringList{"build/bin/Tests", "build/share"} << QStringList{} << "build/bin" << false
+        << "build/bin/Tests"
+        << "";
+    QTest::newRow("portable folder whose parent holds a file of the package's name")
+        << QStringList{"usr/bin"} << QStringList{"usr/share/zentavo-brovana"} << "usr/bin" << false
+        << "usr/bin/Tests"
+        << "";
+    QTest::newRow("installed") << QStringList{"usr/bin", "usr/share/zentavo-brovana/Tests"}
+                               << QStringList{} << "usr/bin" << true << "data/Tests"
+                               << "";
+    QTest::newRow("installed, samples removed")
+        << QStringList{"usr/bin", "usr/share/zentavo-brovana"} << QStringList{} << "usr/bin" << true
+        << "data/Tests"
+        << "";
+    QTest::newRow("installed, a Tests beside the programs")
+        << QStringList{"usr/bin/Tests", "usr/share/zentavo-brovana/Tests"} << QStringList{}
+        << "usr/bin" << true << "data/Tests"
+        << "";
+  }
+  void layoutDecidesTheFolder() {
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, files);
+    QFETCH(QString, program);
+    QFETCH(bool, installed);
+    QFETCH(QString, expectedPath);
+    QFETCH(QString, messagePart);
+    for (const QString& folder : folders) QVERIFY(QDir().mkpath(base_ + QLatin1Char('/') + folder));
+    for (const QString& file : files) Write(base_ + QLatin1Char('/') + file, "súbor používateľa");
+    const QString programFolder = base_ + QLatin1Char('/') + program;
+    QCOMPARE(shell::LayoutOf(programFolder),
+             installed ? shell::Layout::Installed : shell::Layout::Portable);
+    const QString data = base_ + QStringLiteral("/data");
     const shell::TestsFolder found =
-        shell::FindTestsFolder(program, base_ + QStringLiteral("/data"), base_ + QStringLiteral("/share/Tests"));
+        shell::FindTestsFolder(programFolder, data, base_ + QStringLiteral("/vzory"));
+    QCOMPARE(found.path, base_ + QLatin1Char('/') + expectedPath);
+    if (messagePart.isEmpty()) {
+      QCOMPARE(found.problem, QString());
+    } else {
+      QVERIFY2(found.problem.contains(messagePart), qPrintable(found.problem));
+      QVERIFY2(found.problem.contains(QDir::toNativeSeparators(found.path)),
+               qPrintable(found.problem));
+    }
+    QCOMPARE(QFileInfo::exists(data), installed);
+    // Whatever stood there stays as it was.
+    for (const QString& file : files)
+      QCOMPARE(Read(base_ + QLatin1Char('/') + file), QByteArray("súbor používateľa"));
+    if (!installed && files.isEmpty() && !folders.contains(expectedPath))
+      QVERIFY(!QFileInfo::exists(found.path));  // not made before a save
+  }
+
+  // A portable folder whose Tests was deleted, from the program's folder
+  // alone, as the programs start: the folder beside it, no message, and
+  // nothing made in the user's home.
+  void portableFolderWithoutTestsStaysPortable() {
+    const QString program = base_ + QStringLiteral("/prenosné/Zentavo");
+    QVERIFY(QDir().mkpath(program));
+    const QString home = base_ + QStringLiteral("/home");
+    QVERIFY(QDir().mkpath(home));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.toLocal8Bit());
+    qunsetenv("XDG_DATA_HOME");
+    const shell::TestsFolder found = shell::FindTestsFolder(program);
+    qputenv("HOME", oldHome);
     QCOMPARE(found.path, program + QStringLiteral("/Tests"));
     QCOMPARE(found.problem, QString());
-    QVERIFY(!QFileInfo::exists(base_ + QStringLiteral("/data")));
-    QCOMPARE(Names(program + QStringLiteral("/Tests")), QStringList());
+    QCOMPARE(Names(home), QStringList());
   }
 
   // The first start of an installed program: the user's Tests folder is
@@ -78,7 +167,8 @@ class TestsFolderTest : public QObject {
       QFile::setPermissions(shared + QLatin1Char('/') + name, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     }
     const QString data = base_ + QStringLiteral("/home/.local/share/zentavo-brovana");
-    const shell::TestsFolder found = shell::FindTestsFolder(base_ + QStringLiteral("/usr/bin"), data, shared);
+    const shell::TestsFolder found =
+        shell::FindTestsFolder(Installed(base_ + QStringLiteral("/usr")), data, shared);
     QCOMPARE(found.problem, QString());
     QCOMPARE(found.path, data + QStringLiteral("/Tests"));
     QCOMPARE(Names(found.path), copied);
@@ -97,13 +187,14 @@ class TestsFolderTest : public QObject {
     Write(shared + QStringLiteral("/a.test"), "vzor a");
     Write(shared + QStringLiteral("/b.test"), "vzor b");
     const QString data = base_ + QStringLiteral("/data");
-    const shell::TestsFolder first = shell::FindTestsFolder(base_ + QStringLiteral("/bin"), data, shared);
+    const QString programs = Installed(base_);
+    const shell::TestsFolder first = shell::FindTestsFolder(programs, data, shared);
     QCOMPARE(Names(first.path), (QStringList{"a.test", "b.test"}));
 
     Write(first.path + QStringLiteral("/a.test"), "zmenený a");
     QVERIFY(QFile::remove(first.path + QStringLiteral("/b.test")));
     Write(first.path + QStringLiteral("/moj.test"), "môj");
-    const shell::TestsFolder again = shell::FindTestsFolder(base_ + QStringLiteral("/bin"), data, shared);
+    const shell::TestsFolder again = shell::FindTestsFolder(programs, data, shared);
     QCOMPARE(again.path, first.path);
     QCOMPARE(again.problem, QString());
     QCOMPARE(Names(again.path), (QStringList{"a.test", "moj.test"}));
@@ -117,14 +208,15 @@ class TestsFolderTest : public QObject {
     const QString data = base_ + QStringLiteral("/data");
     Write(data + QStringLiteral("/Tests/a.test"), "môj a");
     QVERIFY(QDir().mkpath(data + QStringLiteral("/Tests/prázdny")));
+    const QString programs = Installed(base_);
     const shell::TestsFolder found =
-        shell::FindTestsFolder(base_ + QStringLiteral("/bin"), data, base_ + QStringLiteral("/share"));
+        shell::FindTestsFolder(programs, data, base_ + QStringLiteral("/share"));
     QCOMPARE(found.problem, QString());
     QCOMPARE(Read(found.path + QStringLiteral("/a.test")), QByteArray("môj a"));
     QVERIFY(QDir().rmdir(data + QStringLiteral("/Tests/prázdny")));
     QVERIFY(QFile::remove(data + QStringLiteral("/Tests/a.test")));
     const shell::TestsFolder empty =
-        shell::FindTestsFolder(base_ + QStringLiteral("/bin"), data, base_ + QStringLiteral("/share"));
+        shell::FindTestsFolder(programs, data, base_ + QStringLiteral("/share"));
     QCOMPARE(Names(empty.path), QStringList());
   }
 
@@ -151,7 +243,7 @@ class TestsFolderTest : public QObject {
     if (!blocker.isEmpty()) Write(base_ + QLatin1Char('/') + blocker, "súbor používateľa");
     const QString data = dataFolder.isEmpty() ? QString() : base_ + QLatin1Char('/') + dataFolder;
     const shell::TestsFolder found =
-        shell::FindTestsFolder(base_ + QStringLiteral("/bin"), data, base_ + QStringLiteral("/share"));
+        shell::FindTestsFolder(Installed(base_), data, base_ + QStringLiteral("/share"));
     QCOMPARE(found.path, base_ + QLatin1Char('/') + expectedPath);
     QVERIFY2(found.problem.contains(messagePart), qPrintable(found.problem));
     if (!dataFolder.isEmpty()) {
