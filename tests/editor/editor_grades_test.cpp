@@ -43,6 +43,27 @@ void GradePage(Fixture& fx, int questions) {
   fx.Key(Qt::Key_F6);
 }
 
+// The opened test "zemepis" (in a fixture's folder) on the grade page,
+// where the author opens the editor of cell (row, column; from 0) with a
+// double click and types `text` over what it held: an edit not yet ended.
+void TypeIntoCell(Fixture& fx, int row, int column, const QString& text) {
+  OpenListed(fx, "zemepis");
+  fx.Key(Qt::Key_F6);
+  auto* grid = fx.Find<QTableWidget>("strgNorms");
+  QTRY_VERIFY(grid->isVisible());
+  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!SaveOffered(fx));
+  const QPoint cell = grid->visualRect(grid->model()->index(row, column)).center();
+  // A double click: press, let go, press again (the double click), let go.
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+  QWidget* editor = QApplication::focusWidget();
+  QVERIFY(editor != nullptr && editor != grid && grid->isAncestorOf(editor));
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  Type(text);
+  QVERIFY(!Access::Modified(fx.window));  // still editing
+}
+
 }  // namespace
 
 class EditorGradesTest : public QObject {
@@ -212,22 +233,10 @@ void EditorGradesTest::cellLeftByAClickOnAnotherIsAnEdit() {
     WriteTest(folder, "druhy.test", MakeTest(5, "Druhý"));
   });
   QVERIFY(fx.ready);
-  OpenListed(fx, "zemepis");
-  fx.Key(Qt::Key_F6);
-  QVERIFY(!Access::Modified(fx.window));
-  QVERIFY(!SaveOffered(fx));
+  TypeIntoCell(fx, 1, 2, QStringLiteral("Uspokojivo"));
+  if (QTest::currentTestFailed()) return;
   auto* grid = fx.Find<QTableWidget>("strgNorms");
-  QTRY_VERIFY(grid->isVisible());
   const QString before = Row(fx, 2);
-  const QPoint cell = grid->visualRect(grid->model()->index(1, 2)).center();
-  // A double click: press, let go, press again (the double click), let go.
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
-  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
-  QWidget* editor = QApplication::focusWidget();
-  QVERIFY(editor != nullptr && editor != grid && grid->isAncestorOf(editor));
-  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-  Type(QStringLiteral("Uspokojivo"));
-  QVERIFY(!Access::Modified(fx.window));  // still editing
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                     grid->visualRect(grid->model()->index(3, 0)).center());
   QCoreApplication::processEvents();
@@ -258,18 +267,8 @@ void EditorGradesTest::cellLeftByAClickOnAnotherIsAnEdit() {
 void EditorGradesTest::cellEndedByACommandIsAnEdit() {
   Fixture fx([](const QString& folder) { WriteTest(folder, "zemepis.test", MakeTest(5, "Prvý")); });
   QVERIFY(fx.ready);
-  OpenListed(fx, "zemepis");
-  fx.Key(Qt::Key_F6);
-  auto* grid = fx.Find<QTableWidget>("strgNorms");
-  QTRY_VERIFY(grid->isVisible());
-  const QPoint cell = grid->visualRect(grid->model()->index(0, 2)).center();
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
-  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
-  QWidget* editor = QApplication::focusWidget();
-  QVERIFY(editor != nullptr && editor != grid && grid->isAncestorOf(editor));
-  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-  Type(QStringLiteral("Neuspel"));
-  QVERIFY(!Access::Modified(fx.window));  // still editing
+  TypeIntoCell(fx, 0, 2, QStringLiteral("Neuspel"));
+  if (QTest::currentTestFailed()) return;
 
   gui_test::ChooseFromMenu(fx, "pmPrintTest");  // the preview is closed without printing
   QCOMPARE(fx.dialogs.asked.size(), 1);

@@ -391,7 +391,7 @@ void EditorQuestionsTest::aClickAnywhereOnAChoiceChoosesIt_data() {
   QTest::addColumn<QString>("where");
   for (const auto& [style, name] :
        {std::pair{0, "-"}, std::pair{1, "A B C D"}, std::pair{2, "1 2 3 4"}}) {
-    for (const char* where : {"mark", "beside the mark", "far end"})
+    for (const char* where : gui_test::kButtonPlaces)
       QTest::addRow("%s %s", name, where) << style << QString::fromLatin1(where);
   }
 }
@@ -405,12 +405,7 @@ void EditorQuestionsTest::aClickAnywhereOnAChoiceChoosesIt() {
   Access::SetModified(fx.window, false);
   QCOMPARE(CheckedChoice(fx), 3);
   auto* rb2 = fx.Find<QRadioButton>("rb2");
-  const int mark = rb2->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, rb2);
-  QVERIFY(mark + 8 < rb2->width());
-  const int x = where == "mark"              ? mark / 2
-                : where == "beside the mark" ? mark + 6
-                                             : rb2->width() - 2;
-  QTest::mouseClick(rb2, Qt::LeftButton, {}, QPoint(x, rb2->height() / 2));
+  gui_test::ClickButtonAt(rb2, where);
   QCOMPARE(CheckedChoice(fx), 2);
   QVERIFY(Access::Modified(fx.window));
   // The choice is the question's: leafing away and back keeps it.

@@ -3,12 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
+#include <QList>
 #include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QEvent>
-#include <QList>
 #include <QStringList>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -238,6 +239,22 @@ void OpenByDoubleClick(WindowFixture<Window>& fx, const QString& itemText) {
 
 // Chooses a pop-up menu item with the mouse, as a person does: F7 opens the
 // menu, a click on the enabled item chooses it.
+// The places of a round choice button that a click may land on: "mark"
+// (the middle of its round mark), "beside the mark" (just right of it,
+// where a label stands) and "far end" (its right edge).
+inline const char* const kButtonPlaces[] = {"mark", "beside the mark", "far end"};
+
+// Clicks `button` at one of kButtonPlaces, as the mouse does.
+inline void ClickButtonAt(QWidget* button, const QString& place) {
+  const int mark =
+      button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button);
+  QVERIFY2(mark + 8 < button->width(), "the button has no room beside its mark");
+  const int x = place == QLatin1String("mark")              ? mark / 2
+                : place == QLatin1String("beside the mark") ? mark + 6
+                                                            : button->width() - 2;
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(x, button->height() / 2));
+}
+
 template <typename Window>
 void ChooseFromMenu(WindowFixture<Window>& fx, const char* item) {
   fx.Key(Qt::Key_F7);

@@ -331,7 +331,7 @@ void TrainerRunTest::aClickAnywhereOnAnAnswerButtonChoosesIt_data() {
   QTest::addColumn<QString>("labels");  // the four labels, joined by "|"
   QTest::addColumn<QString>("where");
   for (const char* labels : {"&A|&B|&C|&D", "&1|&2|&3|&4", "|||"}) {
-    for (const char* where : {"mark", "beside the mark", "far end"})
+    for (const char* where : gui_test::kButtonPlaces)
       QTest::addRow("%s %s", labels[0] != '|' ? labels : "no labels", where)
           << QString::fromLatin1(labels) << where;
   }
@@ -360,12 +360,7 @@ void TrainerRunTest::aClickAnywhereOnAnAnswerButtonChoosesIt() {
   auto* rb1 = fx.Find<QRadioButton>("rb1");
   QVERIFY(rb1->hasFocus());
   QVERIFY(!rb1->isChecked());
-  const int mark = rb1->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, rb1);
-  QVERIFY(mark + 8 < rb1->width());
-  const int x = where == "mark"              ? mark / 2
-                : where == "beside the mark" ? mark + 6
-                                             : rb1->width() - 2;
-  QTest::mouseClick(rb1, Qt::LeftButton, {}, QPoint(x, rb1->height() / 2));
+  gui_test::ClickButtonAt(rb1, where);
   QVERIFY(rb1->isChecked());
   // The chosen answer is the one confirmed: the first, a wrong one.
   fx.Key(Qt::Key_Return);
