@@ -2,12 +2,12 @@
 # builds its packages, with the flags of dpkg-buildflags, in a build folder
 # of their own (deb-build/ inside the build); installs that folder's install
 # rules of the component "deb" under /usr into a staging tree, prepares the
-# files the way
-# Debian's own tools do (stripped programs without a run path, compressed
-# manual pages and changelog, uniform permissions, md5sums), takes the
-# dependencies from what the programs really link (dpkg-shlibdeps), writes
-# the control file (dpkg-gencontrol, which also counts the installed size)
-# and packs the tree (dpkg-deb, files owned by root).
+# files the way Debian's own tools do (stripped programs without a run path,
+# compressed manual pages and changelog, uniform permissions, md5sums),
+# takes the dependencies from what the programs really link
+# (dpkg-shlibdeps), writes the control file (dpkg-gencontrol, which also
+# counts the installed size) and packs the tree (dpkg-deb, files owned by
+# root).
 #
 #   cmake -DDEB_SETTINGS=<build>/packaging/deb_settings.cmake -DOUTPUT_DIR=<folder>
 #         -P make_deb.cmake
