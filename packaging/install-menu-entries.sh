@@ -2,8 +2,9 @@
 # Adds Zentavo and Brovana to the application menu of the current user: a
 # desktop entry for each, made from the folder's own entry and pointing at
 # the folder this script lies in, and the programs' icons in the user's
-# hicolor icon theme. Run it again after moving the folder;
-# remove-menu-entries.sh takes them away.
+# hicolor icon theme. Also the commands zentavo and brovana, in lower case as
+# Linux users type them: links in ~/.local/bin to the folder's programs. Run
+# it again after moving the folder; remove-menu-entries.sh takes them away.
 set -eu
 
 here=$(CDPATH= cd -- "$(dirname -- "$0")" && pwd)
@@ -58,6 +59,37 @@ rm -f "$applications/zentavo.desktop" "$applications/brovana.desktop"
 
 entry Zentavo org.example.zentavo.zentavo
 entry Brovana org.example.zentavo.brovana
+
+# The commands: ~/.local/bin/zentavo and ~/.local/bin/brovana, links to this
+# folder's programs. A link to a Zentavo or Brovana elsewhere (a folder
+# installed before, or since moved) gives way; any other file or link of that
+# name is the user's and is left alone.
+bin="$HOME/.local/bin"
+mkdir -p "$bin"
+command_link() {
+  program=$1 command=$2
+  link="$bin/$command"
+  if [ -L "$link" ]; then
+    case $(readlink "$link") in
+      */"$program") [ ! -d "$link" ] || { echo "Left $link alone: it is a link to a folder" >&2; return 0; } ;;
+      *) echo "Left $link alone: it is a link to $(readlink "$link"), not to $program" >&2; return 0 ;;
+    esac
+  elif [ -e "$link" ]; then
+    echo "Left $link alone: it is not a link to $program" >&2
+    return 0
+  fi
+  # Made beside under another name and renamed over the old one, so the
+  # command is never missing.
+  ln -sfn "$here/$program" "$link.part"
+  mv -f "$link.part" "$link"
+  echo "Added $link -> $here/$program"
+}
+command_link Zentavo zentavo
+command_link Brovana brovana
+case ":${PATH:-}:" in
+  *":$bin:"*) ;;
+  *) echo "$bin is not on the PATH of this session; Debian's and Ubuntu's ~/.profile add it at the next login." ;;
+esac
 
 # Menus and icon caches notice the change by the folders' times.
 touch "$icons"

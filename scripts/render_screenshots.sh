@@ -8,8 +8,10 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
+# render_windows is one of the GUI tests' programs: a build that run.sh
+# made for the programs alone gets its tests.
 if [[ -f "$BUILD_DIR/CMakeCache.txt" ]]; then
-  cmake -S "$ROOT" -B "$BUILD_DIR" -DZENTAVO_BUILD_GUI=ON > /dev/null
+  cmake -S "$ROOT" -B "$BUILD_DIR" -DZENTAVO_BUILD_GUI=ON -DZENTAVO_BUILD_TESTS=ON > /dev/null
 else
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DZENTAVO_BUILD_GUI=ON > /dev/null
 fi

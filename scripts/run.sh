@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up and builds the project, then starts both programs, Zentavo (the
-# editor) and Brovana (the trainer).
+# Installs what building and running the two programs needs, builds them
+# (not the tests: ./scripts/test.sh builds and runs those), then starts both,
+# Zentavo (the editor) and Brovana (the trainer).
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+ZENTAVO_SETUP_FOR=programs source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 BIN="$BUILD_DIR/bin"
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then

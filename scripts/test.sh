@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up and builds the project, then runs the whole test suite.
+# Installs everything the tests and the checks need, builds the whole
+# project with its tests, then runs the whole test suite and the checks.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+ZENTAVO_SETUP_FOR=tests source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel 2
 
 # Then the checks, each in a build folder of its own: the whole suite again

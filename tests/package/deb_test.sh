@@ -1,6 +1,10 @@
 #!/bin/sh
-# The Debian package, end to end: makes it from the build, checks its name,
-# files, dependencies and programs, runs lintian on it, and then installs it
+# The Debian package, end to end: makes it from the build (its programs
+# built with Debian's hardening flags in a build folder of their own), checks
+# its name, files, dependencies and programs (stripped, no run path, and
+# hardened: bound at start, read-only relocations, position independent, a
+# stack protector and fortified C library calls), runs lintian on it (an
+# error, a warning or a hardening tag fails), and then installs it
 # with apt into a throw-away copy of this machine's system: in a private
 # mount namespace, an overlay over / whose changes go to a temporary folder
 # and vanish with it, entered with chroot. So the test never changes the
@@ -8,13 +12,14 @@
 # copy's package database is a snapshot taken while no apt runs here. There:
 #   - the files are in their places, the desktop entries and the AppStream
 #     metadata are valid;
+#   - the lower-case commands zentavo and brovana start the programs;
 #   - each menu entry's Exec line, run as the desktop runs it, starts the
 #     program from /usr/bin with an empty home (driven from inside by
 #     bundle_probe): the editor makes ~/.local/share/zentavo-brovana/Tests
 #     with the samples, lists them and opens each; a test written there by
 #     `Zentavo --convert` is listed and run by the trainer with the samples;
 #     both load Qt's print support from the system;
-#   - `apt-get remove` leaves no file or folder behind in /usr.
+#   - `apt-get remove` leaves no file, link or folder behind in /usr.
 # Without a private mount namespace, or in a sanitizer build (whose programs
 # are not what users install), the test is skipped (exit status 77) and says
 # why.
@@ -44,7 +49,7 @@ if [ "${1:-}" = --installed ]; then
   dpkg-query -W -f='${Status}\n' "$package" | grep -qx 'install ok installed' || fail "$package is not installed"
   echo "installed with apt-get install"
 
-  for file in /usr/bin/Zentavo /usr/bin/Brovana \
+  for file in /usr/bin/Zentavo /usr/bin/Brovana /usr/bin/zentavo /usr/bin/brovana \
               /usr/share/applications/org.example.zentavo.zentavo.desktop \
               /usr/share/applications/org.example.zentavo.brovana.desktop \
               /usr/share/metainfo/org.example.zentavo.zentavo.metainfo.xml \
@@ -53,7 +58,9 @@ if [ "${1:-}" = --installed ]; then
               /usr/share/icons/hicolor/48x48/apps/org.example.zentavo.brovana.png \
               /usr/share/doc/$package/copyright /usr/share/doc/$package/changelog.Debian.gz \
               /usr/share/man/man1/Zentavo.1.gz /usr/share/man/man1/Brovana.1.gz \
-              /usr/share/man/sk/man1/Zentavo.1.gz /usr/share/man/sk/man1/Brovana.1.gz; do
+              /usr/share/man/sk/man1/Zentavo.1.gz /usr/share/man/sk/man1/Brovana.1.gz \
+              /usr/share/man/man1/zentavo.1.gz /usr/share/man/man1/brovana.1.gz \
+              /usr/share/man/sk/man1/zentavo.1.gz /usr/share/man/sk/man1/brovana.1.gz; do
     [ -f "$file" ] || fail "the installed package has no $file"
   done
   samples=/usr/share/$package/Tests
@@ -144,8 +151,31 @@ if [ "${1:-}" = --installed ]; then
   if grep -q '^listed ' "$WORK/blocked.report"; then cat "$WORK/blocked.report"; fail "Brovana listed tests without a folder"; fi
   echo "Brovana in a home where the folder cannot be made: said so, listed nothing, closed cleanly"
 
+  # The commands in lower case: the editor's command line answers through
+  # zentavo as through Zentavo, and brovana starts the trainer, which lists
+  # the user's tests.
+  for option in --help --version; do
+    Zentavo "$option" > "$WORK/Zentavo$option" 2>&1 || fail "Zentavo $option failed: $(cat "$WORK/Zentavo$option")"
+    status=0
+    zentavo "$option" > "$WORK/zentavo$option" 2>&1 || status=$?
+    [ "$status" -eq 0 ] || { cat "$WORK/zentavo$option"; fail "zentavo $option ended with status $status"; }
+    cmp -s "$WORK/Zentavo$option" "$WORK/zentavo$option" \
+      || { cat "$WORK/zentavo$option"; fail "zentavo $option did not print what Zentavo $option prints"; }
+  done
+  grep -qx "Zentavo 1.0" "$WORK/zentavo--version" || fail "zentavo --version printed $(cat "$WORK/zentavo--version")"
+  status=0
+  HOME=$home BUNDLE_PROBE_REPORT="$WORK/brovana-command.report" LD_PRELOAD=$PROBE QT_QPA_PLATFORM=offscreen \
+    timeout 120 brovana > "$WORK/brovana-command.log" 2>&1 || status=$?
+  check_report "$WORK/brovana-command.report" Brovana "$WORK/with-x"
+  if grep '^FAIL' "$WORK/brovana-command.report"; then cat "$WORK/brovana-command.log"; fail "brovana failed"; fi
+  [ "$status" -eq 0 ] || { cat "$WORK/brovana-command.log"; fail "brovana ended with status $status"; }
+  echo "zentavo --help and --version answer as Zentavo's; brovana started /usr/bin/Brovana, which listed the tests"
+
   apt-get remove -y -q "$package" > "$WORK/remove.log" 2>&1 || { cat "$WORK/remove.log"; fail "apt-get remove failed"; }
   ! dpkg-query -W -f='${Status}' "$package" 2> /dev/null | grep -q 'ok installed' || fail "$package is still installed"
+  for link in /usr/bin/zentavo /usr/bin/brovana /usr/share/man/man1/zentavo.1.gz /usr/share/man/sk/man1/brovana.1.gz; do
+    if [ -e "$link" ] || [ -L "$link" ]; then fail "$link is left after apt-get remove"; fi
+  done
   echo "removed with apt-get remove"
   exit 0
 fi
@@ -212,17 +242,43 @@ done
 dpkg-deb --extract "$deb" "$work/extracted"
 for program in Zentavo Brovana; do
   elf="$work/extracted/usr/bin/$program"
-  if readelf -d "$elf" | grep -Eq 'RPATH|RUNPATH'; then fail "$program has a run path"; fi
+  readelf -d "$elf" > "$work/dynamic"
+  if grep -Eq 'RPATH|RUNPATH' "$work/dynamic"; then fail "$program has a run path"; fi
   if readelf -S "$elf" | grep -Eq '\.symtab|\.debug_'; then fail "$program is not stripped"; fi
+  # Hardened as Debian's packages are (dpkg-buildflags with hardening=+all):
+  # relocations resolved at start and then read-only (-z now, -z relro),
+  # position independent, functions with buffers guarded by the stack
+  # protector, and C library calls whose sizes are not known when compiling
+  # checked at run time (_FORTIFY_SOURCE, the __*_chk functions).
+  grep -Eq '\(FLAGS_1\) +Flags:.* NOW( |$)' "$work/dynamic" || fail "$program is not bound at start (no -z now): $(grep FLAGS "$work/dynamic")"
+  grep -Eq '\(FLAGS_1\) +Flags:.* PIE( |$)' "$work/dynamic" || fail "$program is not position independent: $(grep FLAGS "$work/dynamic")"
+  readelf -lW "$elf" | grep -q 'GNU_RELRO' || fail "$program has no read-only relocations (no -z relro)"
+  readelf --dyn-syms -W "$elf" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }' > "$work/imports"
+  grep -qx '__stack_chk_fail' "$work/imports" || fail "$program has no stack protector"
+  grep -Ex '__[a-z0-9_]+_chk' "$work/imports" | grep -vx '__stack_chk_fail' > "$work/fortified" \
+    || fail "$program calls no fortified function (no _FORTIFY_SOURCE)"
+  echo "$program: bound at start, RELRO, PIE, stack protector, fortified $(tr '\n' ' ' < "$work/fortified")"
+done
+# The lower-case commands and their manual pages: relative links beside the
+# programs' own.
+for link in usr/bin/zentavo:Zentavo usr/bin/brovana:Brovana \
+            usr/share/man/man1/zentavo.1.gz:Zentavo.1.gz usr/share/man/man1/brovana.1.gz:Brovana.1.gz \
+            usr/share/man/sk/man1/zentavo.1.gz:Zentavo.1.gz usr/share/man/sk/man1/brovana.1.gz:Brovana.1.gz; do
+  path=$work/extracted/${link%%:*}
+  [ -L "$path" ] || fail "the package has no link ${link%%:*}"
+  [ "$(readlink "$path")" = "${link#*:}" ] || fail "${link%%:*} points to $(readlink "$path"), not ${link#*:}"
+  [ -f "$path" ] || fail "${link%%:*} points to nothing"
 done
 echo "Depends: $(cat "$work/depends")"
 
-# lintian: no errors and no warnings.
+# lintian: no errors, no warnings, and none of its hardening tags (which
+# are information only, for packages that leave out a hardening flag).
 command -v lintian > /dev/null || fail "lintian is missing (Debian: lintian; scripts/setup.sh installs it)"
 lintian --fail-on error,warning --display-info --suppress-tags initial-upload-closes-no-bugs "$deb" > "$work/lintian.log" 2>&1 \
   || { cat "$work/lintian.log"; fail "lintian found errors or warnings"; }
 cat "$work/lintian.log"
-echo "lintian: no errors, no warnings"
+if grep -E '^[A-Z]: [^ ]+: hardening-' "$work/lintian.log"; then fail "lintian finds the programs not hardened"; fi
+echo "lintian: no errors, no warnings, no hardening tags"
 
 if ! reason=$(unshare --mount --propagation private true 2>&1); then
   echo "SKIP: cannot make a private mount namespace to install the package into a copy of the system ($reason)"
