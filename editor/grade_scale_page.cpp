@@ -23,9 +23,10 @@ namespace {
 constexpr int kColumnWidths[] = {128, 48, 388};
 
 // The grid's cell editor. Its commit is the one place every ended edit of a
-// cell passes through: Enter, Tab, leaving the grid, and a click on another
-// cell. (The view ends the last one itself, without the delegate's
-// commitData signal.)
+// cell passes through: Enter, Tab, a click on another cell or control, and
+// the edit the grid ends by itself when the current cell changes while the
+// editor still has the focus (EndCellEdit, before a save or a print). That
+// last one comes without the delegate's commitData signal.
 class CellDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
