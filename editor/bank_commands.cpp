@@ -35,7 +35,7 @@ QString ReportText(const QString& summary, const QStringList& report) {
 
 void TFormMain::mmImportQuestionsClick() {
   Complete();
-  if (!pmImportQuestions->isEnabled()) return;
+  if (!session_.IsOpen() || session_.IsLocked()) return;
   const QString path = WindowSeams().dialogs.AskFileToOpen(QStringLiteral("Importovať otázky"), kBankFilters);
   if (path.isEmpty()) return;
   // The question on screen goes into its record first.
@@ -52,7 +52,7 @@ void TFormMain::mmImportQuestionsClick() {
       questions_->SetQuestionsCount(session_.Test().questionsCount);
       questions_->ShowFirstQuestion();
     }
-    EnablePM(nullptr);
+    UpdateCommands();
   }
   WindowSeams().dialogs.ShowMessage(
       result.report.isEmpty() ? shell::MessageKind::Information : shell::MessageKind::Warning,
@@ -64,7 +64,7 @@ void TFormMain::mmImportQuestionsClick() {
 
 void TFormMain::mmExportQuestionsClick() {
   Complete();
-  if (!pmExportQuestions->isEnabled()) return;
+  if (!session_.IsOpen()) return;
   const QString path = WindowSeams().dialogs.AskFileToSave(QStringLiteral("Exportovať otázky"), kExportFilters);
   if (path.isEmpty()) return;
   // The question on screen goes into its record first.

@@ -164,7 +164,7 @@ void TFormMain::BuildDeferred() {
   ConnectPages();
   BindDeferredControls();
   pagesBuilt_ = true;
-  UpdateLinks();
+  UpdateCommands();
 }
 
 void TFormMain::BuildMenus() {
@@ -227,7 +227,7 @@ void TFormMain::ConnectPages() {
   // Typing in the question area marks the test as the name field does,
   // through the name field's own handler.
   connect(questions_, &QuestionPage::questionTyped, info_, &InfoPage::NameChanged);
-  connect(questions_, &QuestionPage::stored, this, [this] { EnablePM(nullptr); });
+  connect(questions_, &QuestionPage::stored, this, [this] { UpdateCommands(); });
   connect(questions_, &QuestionPage::spoken, this, &TFormMain::Announce);
   connect(grades_, &GradeScalePage::edited, this, [this] { Edited(TestPart::Grades); });
   connect(grades_, &GradeScalePage::gridChanged, this, [this] { session_.StoreGrades(grades_->Rows()); });
@@ -262,21 +262,17 @@ void TFormMain::mmFileExitClick() { close(); }
 
 // --- Pages --------------------------------------------------------------------
 
-void TFormMain::EnableCommands() {
+bool TFormMain::PageAllowed(int number) const { return number <= shell::kGuidePage || session_.IsOpen(); }
+
+void TFormMain::EnableCommands(int pageOnScreen) {
   pmFileNew->setEnabled(true);
   pmFileSave->setEnabled(session_.IsModified());
-  for (QAction* item : {PageItem(shell::kTestInfoPage), PageItem(shell::kInstructionsPage), PageItem(shell::kQuestionsPage), PageItem(shell::kEvaluationPage), pmExportQuestions,
-                        pmPrintTest, pmPrintKey}) {
-    item->setEnabled(session_.IsOpen());
-  }
+  for (QAction* item : {pmExportQuestions, pmPrintTest, pmPrintKey}) item->setEnabled(session_.IsOpen());
   pmImportQuestions->setEnabled(session_.IsOpen() && !session_.IsLocked());
-}
-
-void TFormMain::UpdateLinks() {
-  sbSaveTest->setEnabled(pmFileSave->isEnabled());
+  sbSaveTest->setEnabled(session_.IsModified());
   if (!pagesBuilt_) return;  // built later with the pages that hold them
-  lblToTestInfo->setEnabled(PageItem(shell::kTestInfoPage)->isEnabled());
-  lblFinishTest->setEnabled(pmFileSave->isEnabled());
+  lblToTestInfo->setEnabled(session_.IsOpen() && pageOnScreen != shell::kTestInfoPage);
+  lblFinishTest->setEnabled(session_.IsModified());
 }
 
 // --- Edits ----------------------------------------------------------------------
@@ -301,7 +297,7 @@ void TFormMain::Edited(TestPart part) {
         break;
     }
   }
-  EnablePM(nullptr);
+  UpdateCommands();
 }
 
 void TFormMain::StoreShown() { session_.StoreShown(info_->Values(), grades_->Rows(), instructions_->Lines()); }
@@ -312,32 +308,32 @@ void TFormMain::StorePending() {
 }
 
 void TFormMain::mmViewLicenseClick() {
-  if (ShowPage(shell::kLicensePage, PageItem(shell::kLicensePage), false)) shell::CaretToStart(LicenseBox());
+  if (ShowPage(shell::kLicensePage, false)) shell::CaretToStart(LicenseBox());
 }
 
-void TFormMain::mmViewIntroClick() { ShowPage(shell::kIntroPage, PageItem(shell::kIntroPage), false); }
+void TFormMain::mmViewIntroClick() { ShowPage(shell::kIntroPage, false); }
 
 void TFormMain::mmViewGuideClick() {
-  if (ShowPage(shell::kGuidePage, PageItem(shell::kGuidePage), false)) shell::CaretToStart(GuideBox());
+  if (ShowPage(shell::kGuidePage, false)) shell::CaretToStart(GuideBox());
 }
 
 void TFormMain::mmViewTestInfoClick() {
-  if (ShowPage(shell::kTestInfoPage, PageItem(shell::kTestInfoPage), true)) info_->FocusFirst();
+  if (ShowPage(shell::kTestInfoPage, true)) info_->FocusFirst();
 }
 
-void TFormMain::mmViewInstructionsClick() { ShowPage(shell::kInstructionsPage, PageItem(shell::kInstructionsPage), true); }
+void TFormMain::mmViewInstructionsClick() { ShowPage(shell::kInstructionsPage, true); }
 
 void TFormMain::mmViewQuestionsClick() {
-  if (!ShowPage(shell::kQuestionsPage, PageItem(shell::kQuestionsPage), true)) return;
+  if (!ShowPage(shell::kQuestionsPage, true)) return;
   Page(shell::kQuestionsPage)->PutTitleStripOnTop();
   questions_->FocusFirst();
 }
 
 void TFormMain::mmViewEvaluationClick() {
   Complete();
-  if (!PageItem(shell::kEvaluationPage)->isEnabled()) return;
+  if (!PageAllowed(shell::kEvaluationPage) || PageShown(shell::kEvaluationPage)) return;
   SaveQuestion();
-  if (!ShowPage(shell::kEvaluationPage, PageItem(shell::kEvaluationPage), true)) return;
+  if (!ShowPage(shell::kEvaluationPage, true)) return;
   Page(shell::kEvaluationPage)->PutTitleStripOnTop();
   grades_->FocusFirst();
 }
@@ -358,7 +354,6 @@ void TFormMain::mmFileNewClick() {
     instructions_->Restart(session_.Test().instructions);
     grades_->ApplyPreset();
     StoreShown();
-    EnablePM(PageItem(shell::kTestInfoPage));
   }
   RevealPage(shell::kTestInfoPage);
   info_->FocusFirst();

@@ -94,8 +94,8 @@ class TFormMain : public shell::ProgramWindow {
   QString OpenTestName() const override;
   void ProgramKey(int key, Qt::KeyboardModifiers modifiers, bool inKeyField) override;
   // The commands by the state of the test.
-  void EnableCommands() override;
-  void UpdateLinks() override;
+  bool PageAllowed(int number) const override;
+  void EnableCommands(int pageOnScreen) override;
 
  private:
   void BuildLayout();

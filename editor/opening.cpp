@@ -56,8 +56,6 @@ void TFormMain::LoadTestFromFile(const std::filesystem::path& path) {
       // the focus next.
       shell::QuietTextChanges quiet;
       ShowTest();
-      EnablePM(nullptr);
-      RevealPage(shell::kTestInfoPage);
       questions_->SetQuestionsCount(session_.Test().questionsCount);
       questions_->ShowFirstQuestion();
     }
@@ -111,7 +109,7 @@ void TFormMain::LockTest(bool locked) {
   questions_->SetLocked(locked);
   grades_->SetLocked(locked);
   // A locked test takes no imported questions.
-  pmImportQuestions->setEnabled(session_.IsOpen() && !locked);
+  UpdateCommands();
 }
 
 // --- The change question -------------------------------------------------------

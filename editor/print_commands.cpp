@@ -16,7 +16,7 @@ void TFormMain::mmPrintKeyClick() { PrintPages(true); }
 
 void TFormMain::PrintPages(bool key) {
   Complete();
-  if (!(key ? pmPrintKey : pmPrintTest)->isEnabled()) return;
+  if (!session_.IsOpen()) return;
   // The question on screen goes into its record first.
   StorePending();
   const print::PrintedTest test = session_.Printed();

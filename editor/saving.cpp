@@ -37,7 +37,6 @@ void TFormMain::mmFileSaveClick() {
 
   testList_->FileSaved(session_.FileName());
   RevealPage(shell::kIntroPage);
-  EnablePM(pmFileSave);
 }
 
 }  // namespace editor

@@ -61,11 +61,14 @@ void ProgramWindow::Announce(const QString& text) {
   announcer_->Say(text);
 }
 
-void ProgramWindow::EnablePM(QAction* item) {
-  for (const int always : {kLicensePage, kIntroPage, kGuidePage}) PageItem(always)->setEnabled(true);
-  EnableCommands();
-  if (item != nullptr) item->setEnabled(false);
-  UpdateLinks();
+void ProgramWindow::UpdateCommands() { RefreshCommands(ShownPage()); }
+
+void ProgramWindow::RefreshCommands(int pageOnScreen) {
+  // A page command's item is disabled while its page is on screen.
+  for (int page = 0; page < kPageCount; ++page) {
+    PageItem(page)->setEnabled(page != pageOnScreen && (page <= kGuidePage || PageAllowed(page)));
+  }
+  EnableCommands(pageOnScreen);
 }
 
 void ProgramWindow::SetPageCommands(const std::array<PageCommand, kPageCount>& commands) {
@@ -158,17 +161,20 @@ void ProgramWindow::memGuideDblClick() {
   GuideDoubleClick(guide_, guideLayout_, lblToWeb->text(), seams_.browser);
 }
 
-bool ProgramWindow::ShowPage(int number, QAction* item, bool onlyWhenEnabled) {
+bool ProgramWindow::ShowPage(int number, bool onlyWhenAllowed) {
   if (Page(number) == nullptr) Complete();
-  if (onlyWhenEnabled && item != nullptr && !item->isEnabled()) return false;
+  if (onlyWhenAllowed && (number == ShownPage() || !PageAllowed(number))) return false;
   chosenPage_ = number;
-  EnablePM(item);
+  RefreshCommands(number);
   ShowPanel(Page(number));
   return true;
 }
 
 void ProgramWindow::RevealPage(int number) {
-  if (PageFrame* page = Page(number)) ShowPanel(page);
+  PageFrame* page = Page(number);
+  if (page == nullptr) return;
+  RefreshCommands(number);
+  ShowPanel(page);
 }
 
 int ProgramWindow::ShownPage() const {

@@ -104,11 +104,14 @@ class ProgramWindow : public FramelessWindow {
   void mmToWebClick();
 
  protected:
-  // The program's enabling rules for the commands other than the licence,
-  // intro and guide pages, which are always available.
-  virtual void EnableCommands() = 0;
-  // Brings the links and buttons in line with their menu items.
-  virtual void UpdateLinks() = 0;
+  // Whether the program's state lets page `number` be shown (the test's
+  // pages and a program's own; the licence, intro and guide always may).
+  // The program answers from its commands' rules, never from a QAction.
+  virtual bool PageAllowed(int number) const = 0;
+  // Sets the program's commands, links and buttons from its state, with
+  // page `pageOnScreen` on screen (its own pop-up item is disabled). The
+  // page commands' items are set by the skeleton before.
+  virtual void EnableCommands(int pageOnScreen) = 0;
 
   // Opens the test selected in the list.
   virtual void mmFileOpenClick() = 0;
@@ -123,9 +126,9 @@ class ProgramWindow : public FramelessWindow {
   // Has a screen reader say `text` at once, wherever the focus is.
   void Announce(const QString& text);
 
-  // Enables the commands and links by the program's state; `item` is the
-  // pop-up item of the page about to be shown, which is disabled, or null.
-  void EnablePM(QAction* item);
+  // Brings every command, link and button in line with the program's state
+  // and the page on screen; called after anything that changes the state.
+  void UpdateCommands();
 
   // What the window was given from outside: the tests folder, the dialogs,
   // the browser, the clock.
@@ -156,11 +159,11 @@ class ProgramWindow : public FramelessWindow {
   // returns to the kind of page the author was working on.
 
   // The steps every page command takes: builds the pages if they are not
-  // yet, then, unless `item` must be enabled and is not, makes the page the
-  // chosen one, refreshes the commands with EnablePM(item) and shows the
-  // page. False when the page is not shown.
-  bool ShowPage(int number, QAction* item, bool onlyWhenEnabled);
-  // Shows page `number` without choosing it.
+  // yet, then, unless the page must be allowed (`onlyWhenAllowed`) and is
+  // not, or is on screen already, makes the page the chosen one, refreshes
+  // the commands for it and shows it. False when the page is not shown.
+  bool ShowPage(int number, bool onlyWhenAllowed);
+  // Shows page `number` without choosing it; the commands follow.
   void RevealPage(int number);
   // The page last shown by a page command (the licence before any).
   int ChosenPage() const { return chosenPage_; }
@@ -192,6 +195,8 @@ class ProgramWindow : public FramelessWindow {
   void memGuideDblClick();
   // Shows `page`, telling a screen reader which page it is.
   void ShowPanel(PageFrame* page);
+  // The commands as they are with page `pageOnScreen` on screen.
+  void RefreshCommands(int pageOnScreen);
 
   Seams seams_;
   int chosenPage_ = 0;

@@ -110,7 +110,7 @@ void TFormMain::BuildDeferred() {
        {{u"lblBackToGuide"_s, u"◄ Príručka"_s, shell::Bind(this, &TFormMain::mmViewGuideClick)}},
        {{u"lblToInstructions"_s, u"Pokyny pre test ►"_s,
          shell::Bind(this, &TFormMain::mmViewInstructionsClick)}}},
-      // Two links share the place at the right; EnablePM shows one at a time.
+      // Two links share the place at the right; the commands show one at a time.
       // → starts a run, or goes back to the one in progress.
       {shell::kInstructionsPage, u"Instructions"_s, u"Pokyny pre test"_s,
        {{u"lblBackToTestInfo"_s, u"◄ Informácie o teste"_s,
@@ -174,7 +174,7 @@ void TFormMain::BuildDeferred() {
   review_ = shell::PlaceContent(frame, new ReviewPage(frame->TitleLabel(), Keys(), frame->Content()));
   connect(review_, &ReviewPage::keyReleased, this, &TFormMain::memReviewKeyUp);
   pagesBuilt_ = true;
-  UpdateLinks();
+  UpdateCommands();
 }
 
 void TFormMain::BuildMenus() {
@@ -232,18 +232,26 @@ void TFormMain::mmCloseClick() { close(); }
 
 // --- Pages -----------------------------------------------------------------
 
-void TFormMain::EnableCommands() {
-  PageItem(shell::kInstructionsPage)->setEnabled(session_.TestValid);
-  PageItem(shell::kTestInfoPage)->setEnabled(session_.TestValid);
-  pmStartTest->setEnabled(session_.TestValid && !session_.TestRunning);
-  PageItem(shell::kQuestionsPage)->setEnabled(session_.TestValid && session_.TestRunning);
-  PageItem(shell::kEvaluationPage)->setEnabled(session_.TestEvaluated);
-  pmViewReview->setEnabled(session_.TestEvaluated);
-  pmPracticeWrong->setEnabled(!session_.WrongQuestions().empty());
-  pmPrintResults->setEnabled(session_.TestEvaluated);
+bool TFormMain::PageAllowed(int number) const {
+  switch (number) {
+    case shell::kTestInfoPage:
+    case shell::kInstructionsPage:
+      return session_.TestValid;
+    case shell::kQuestionsPage:
+      return session_.TestValid && session_.TestRunning;
+    case shell::kEvaluationPage:
+    case kReviewPage:
+      return session_.TestEvaluated;
+    default:
+      return true;
+  }
 }
 
-void TFormMain::UpdateLinks() {
+void TFormMain::EnableCommands(int pageOnScreen) {
+  pmStartTest->setEnabled(session_.TestValid && !session_.TestRunning);
+  pmViewReview->setEnabled(session_.TestEvaluated && pageOnScreen != kReviewPage);
+  pmPracticeWrong->setEnabled(!session_.WrongQuestions().empty());
+  pmPrintResults->setEnabled(session_.TestEvaluated);
   if (!pagesBuilt_) return;  // built later with the pages that hold them
   lblStartTest->setEnabled(pmStartTest->isEnabled());
   lblStartTest->setVisible(!session_.TestRunning);
@@ -258,35 +266,35 @@ void TFormMain::UpdateLinks() {
 }
 
 void TFormMain::mmViewLicenseClick() {
-  if (ShowPage(shell::kLicensePage, PageItem(shell::kLicensePage), false)) LicenseBox()->setFocus(Qt::OtherFocusReason);
+  if (ShowPage(shell::kLicensePage, false)) LicenseBox()->setFocus(Qt::OtherFocusReason);
 }
 
-void TFormMain::mmViewIntroClick() { ShowPage(shell::kIntroPage, PageItem(shell::kIntroPage), false); }
+void TFormMain::mmViewIntroClick() { ShowPage(shell::kIntroPage, false); }
 
 void TFormMain::mmViewGuideClick() {
-  if (ShowPage(shell::kGuidePage, PageItem(shell::kGuidePage), false)) shell::CaretToStart(GuideBox());
+  if (ShowPage(shell::kGuidePage, false)) shell::CaretToStart(GuideBox());
 }
 
-void TFormMain::mmViewTestInfoClick() { ShowPage(shell::kTestInfoPage, PageItem(shell::kTestInfoPage), true); }
+void TFormMain::mmViewTestInfoClick() { ShowPage(shell::kTestInfoPage, true); }
 
-void TFormMain::mmViewInstructionsClick() { ShowPage(shell::kInstructionsPage, PageItem(shell::kInstructionsPage), true); }
+void TFormMain::mmViewInstructionsClick() { ShowPage(shell::kInstructionsPage, true); }
 
 void TFormMain::mmViewQuestionsClick() {
-  if (!ShowPage(shell::kQuestionsPage, PageItem(shell::kQuestionsPage), true)) return;
+  if (!ShowPage(shell::kQuestionsPage, true)) return;
   Page(shell::kQuestionsPage)->PutTitleStripOnTop();
   questions_->FocusFirst();
 }
 
-void TFormMain::mmViewResultsClick() { ShowPage(shell::kEvaluationPage, PageItem(shell::kEvaluationPage), true); }
+void TFormMain::mmViewResultsClick() { ShowPage(shell::kEvaluationPage, true); }
 
 void TFormMain::mmViewReviewClick() {
   Complete();
-  if (!pmViewReview->isEnabled()) return;
+  if (!PageAllowed(kReviewPage) || PageShown(kReviewPage)) return;
   // The review is written while its page is still hidden: a screen reader
   // (Orca) that gets the change of a shown box just before the box takes
   // the focus says nothing of the box.
   review_->Show(session_);
-  if (!ShowPage(kReviewPage, pmViewReview, true)) return;
+  if (!ShowPage(kReviewPage, true)) return;
   review_->FocusFirst();
 }
 

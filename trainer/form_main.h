@@ -83,9 +83,9 @@ class TFormMain : public shell::ProgramWindow {
   void BuildDeferred() override;
   QString OpenTestName() const override { return LoadedTestName(); }
   // The commands by the session's three flags.
-  void EnableCommands() override;
+  bool PageAllowed(int number) const override;
+  void EnableCommands(int pageOnScreen) override;
   QString PageSpeech(int number) const override;
-  void UpdateLinks() override;
   // O and P on the results and review pages; the text keys on the review.
   void ProgramKey(int key, Qt::KeyboardModifiers modifiers, bool inKeyField) override;
 

@@ -47,7 +47,6 @@ void TFormMain::ShowTest(const TestSession::LoadReport& report) {
   if (!session_.TestValid) {
     // The lists of an earlier test stay, unreachable while no test is valid.
     RevealPage(shell::kTestInfoPage);
-    EnablePM(PageItem(shell::kTestInfoPage));
     return;
   }
   if (report.cut) {
@@ -57,7 +56,6 @@ void TFormMain::ShowTest(const TestSession::LoadReport& report) {
   Page(shell::kQuestionsPage)->TitleLabel()->setText(info_->Description());
   ShowInstructionLines();
   RevealPage(shell::kInstructionsPage);
-  EnablePM(PageItem(shell::kInstructionsPage));
 }
 
 void TFormMain::ShowTestInfo(const core::TestInfo& info) {

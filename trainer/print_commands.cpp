@@ -26,7 +26,7 @@ print::PrintedAnswer AnswerOf(const core::QuestionRecord& record, char digit) {
 
 void TFormMain::mmPrintResultsClick() {
   Complete();
-  if (!pmPrintResults->isEnabled() || !session_.TestEvaluated) return;
+  if (!session_.TestEvaluated) return;
   const core::TestDocument& doc = session_.Document();
 
   print::PrintedResults results;

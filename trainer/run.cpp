@@ -15,23 +15,19 @@ namespace trainer {
 
 void TFormMain::mmTestStartClick() {
   Complete();
-  if (!pmStartTest->isEnabled()) return;
+  if (!session_.TestValid || session_.TestRunning) return;
   // A test without any question has nothing to put.
   if (!session_.Start()) return;
-  PageItem(shell::kQuestionsPage)->setEnabled(true);
   mmViewQuestionsClick();
   ShowQuestion(session_.CurrentQuestion());
-  EnablePM(PageItem(shell::kQuestionsPage));
 }
 
 // A practice run is put like a full run; its questions keep their numbers.
 void TFormMain::mmTestPracticeClick() {
   Complete();
   if (!session_.StartPractice()) return;
-  PageItem(shell::kQuestionsPage)->setEnabled(true);
   mmViewQuestionsClick();
   ShowQuestion(session_.CurrentQuestion());
-  EnablePM(PageItem(shell::kQuestionsPage));
 }
 
 void TFormMain::ShowQuestion(int index) {
@@ -60,7 +56,6 @@ void TFormMain::EvaluateTest() {
     results_->Show(session_.Evaluate());
   }
   RevealPage(shell::kEvaluationPage);
-  EnablePM(PageItem(shell::kEvaluationPage));
   // The keys go to the key field, whose description tells a screen reader
   // the results.
   memEnter();
