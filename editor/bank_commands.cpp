@@ -35,40 +35,30 @@ QString ReportText(const QString& summary, const QStringList& report) {
 
 void TFormMain::mmImportQuestionsClick() {
   Complete();
-  if (!session_.IsOpen() || session_.IsLocked()) return;
+  if (!Commands().importQuestions) return;
   const QString path = WindowSeams().dialogs.AskFileToOpen(QStringLiteral("Importovať otázky"), kBankFilters);
   if (path.isEmpty()) return;
-  // The question on screen goes into its record first.
-  SaveQuestion();
   const QuestionImport result = session_.Import(path);
   if (!result.read) {
     WindowSeams().dialogs.ShowMessage(shell::MessageKind::Warning,
                                ReportText(QStringLiteral("Súbor sa nedá prečítať."), result.report));
     return;
   }
-  if (result.added > 0) {
-    {
-      const Showing showing(fill_);
-      questions_->SetQuestionsCount(session_.Test().questionsCount);
-      questions_->ShowFirstQuestion();
-    }
-    UpdateCommands();
-  }
+  if (result.added > 0) questions_->ShowQuestion(1, session_.Question(1));
   WindowSeams().dialogs.ShowMessage(
       result.report.isEmpty() ? shell::MessageKind::Information : shell::MessageKind::Warning,
       ReportText(QStringLiteral("Pridané otázky: %1. Test má teraz %2 otázok.")
                      .arg(result.added)
-                     .arg(questions_->QuestionsCount()),
+                     .arg(session_.Test().questionsCount),
                  result.report));
 }
 
 void TFormMain::mmExportQuestionsClick() {
   Complete();
-  if (!session_.IsOpen()) return;
+  if (!Commands().exportQuestions) return;
   const QString path = WindowSeams().dialogs.AskFileToSave(QStringLiteral("Exportovať otázky"), kExportFilters);
   if (path.isEmpty()) return;
-  // The question on screen goes into its record first.
-  SaveQuestion();
+  CommitPendingEdit();
   const QuestionExport result = session_.Export(path);
   const QString summary = result.ok ? QStringLiteral("Zapísané otázky: %1 do súboru %2.")
                                           .arg(result.written)

@@ -9,10 +9,9 @@
 #include "core/grade_scale.h"
 #include "core/question_record.h"
 #include "core/text_utils.h"
-#include "editor/field_rules.h"
 #include "editor/saving.h"
 #include "shell/clock.h"
-#include "shell/save_failure.h"
+#include "shell/file_saver.h"
 
 namespace editor {
 
@@ -20,34 +19,76 @@ namespace {
 
 constexpr std::size_t kMinimumBytes = 2;
 
+bool SameInfo(const core::TestInfo& a, const core::TestInfo& b) {
+  return std::all_of(core::kInfoValues.begin(), core::kInfoValues.end(),
+                     [&](std::string core::TestInfo::*value) { return a.*value == b.*value; });
+}
+
+// A stored value as the author edits it: CR LF line breaks as "\n".
+core::TestInfo EditedInfo(core::TestInfo info) {
+  for (std::string core::TestInfo::*value : core::kInfoValues) {
+    info.*value = EditedText(info.*value).toStdString();
+  }
+  return info;
+}
+
+// Gives the answers of the first `count` records the labels `labels`; each
+// record is written again numbered by its place, with its first correct
+// answer.
+void Relabel(core::LineList& records, int count, const std::array<std::string, 4>& labels) {
+  const auto counted = std::min(records.size(), static_cast<std::size_t>(std::max(count, 0)));
+  for (std::size_t index = 0; index < counted; ++index) {
+    core::QuestionRecord question = core::ParseQuestionRecord(records[index]);
+    for (std::size_t i = 0; i < 4; ++i) question.answers[i].label = labels[i];
+    records[index] = core::BuildQuestionRecord(static_cast<int>(index) + 1, question.text,
+                                               question.answers, question.FirstCorrect());
+  }
+}
+
 }  // namespace
 
-int ClampQuestionsCount(int count) { return std::clamp(count, 1, static_cast<int>(core::kMaxQuestions)); }
-
-EditorSession::EditorSession(QString testsFolder, const shell::Clock& clock)
-    : testsFolder_(std::move(testsFolder)), clock_(clock) {}
+EditorSession::EditorSession(QString testsFolder, const shell::Clock& clock,
+                             const shell::FileSaver& files, QObject* parent)
+    : QObject(parent), testsFolder_(std::move(testsFolder)), clock_(clock), files_(files) {}
 
 bool EditorSession::IsModified() const {
-  return modified_ && test_.info.name.size() >= kMinimumBytes && test_.info.fileName.size() >= kMinimumBytes;
+  return modified_ && test_.info.name.size() >= kMinimumBytes &&
+         test_.info.fileName.size() >= kMinimumBytes;
 }
+
+QuestionValues EditorSession::Question(int number) const {
+  if (number < 1 || number > static_cast<int>(test_.records.size())) {
+    return QuestionOf(std::string(core::kEmptyQuestionRecord));
+  }
+  return QuestionOf(test_.records[static_cast<std::size_t>(number - 1)]);
+}
+
+void EditorSession::SetState(bool open, bool locked, bool modified) {
+  const bool wasModified = IsModified();
+  const bool changed = open != open_ || locked != locked_ || modified != modified_;
+  open_ = open;
+  locked_ = locked;
+  modified_ = modified;
+  if (changed || wasModified != IsModified()) emit stateChanged();
+}
+
+void EditorSession::MarkModified() { SetState(open_, locked_, true); }
 
 // --- The test as a whole ------------------------------------------------------
 
-void EditorSession::New(int gradePreset) {
+void EditorSession::New() {
   EditorTest fresh;
-  fresh.info.fileName = kNewTestFileName;
-  fresh.info.idt = core::kAcceptedIdt;
-  fresh.info.type = core::kAcceptedType;
-  fresh.info.verified = core::kEditorStamp;
+  fresh.info = NewTestInfo();
   fresh.questionsCount = static_cast<int>(core::kMaxQuestions);
   fresh.records.assign(core::kMaxQuestions, std::string(core::kEmptyQuestionRecord));
-  fresh.grades = core::PresetScale(gradePreset, fresh.questionsCount);
-  fresh.instructions = core::SplitLines(core::kDefaultInstructions);
+  // Every question carries the labels "A B C D".
+  Relabel(fresh.records, fresh.questionsCount, AnswerLabels(kStyleLetters));
+  fresh.grades = AllowedGradeRows(core::PresetScale(gradePreset_, fresh.questionsCount));
+  fresh.instructions = InstructionLines(InstructionsText(core::SplitLines(core::kDefaultInstructions)));
   test_ = std::move(fresh);
   lines_ = core::TestDocument();
-  open_ = true;
-  locked_ = false;
-  modified_ = false;
+  SetState(true, false, false);
+  emit testReplaced();
 }
 
 bool EditorSession::MayReplace(const std::function<bool()>& keepOrSave) const {
@@ -74,23 +115,23 @@ EditorSession::OpenResult EditorSession::Open(const std::filesystem::path& path,
   result.typeAdjusted = opened.info.type != core::kAcceptedType;
   opened.info.idt = core::kAcceptedIdt;
   opened.info.type = core::kAcceptedType;
+  opened.info = AllowedInfo(EditedInfo(std::move(opened.info)));
   core::ReadSection(text, core::kSectionQuestions, read.memQuestions);
   core::ReadSection(text, core::kSectionInterpretations, read.memInterpretations);
   core::ReadSection(text, core::kSectionNorms, read.memNorms);
   core::ReadSection(text, core::kSectionInstructions, read.memInstructions);
   opened.records = read.memQuestions;
   opened.questionsCount = ClampQuestionsCount(static_cast<int>(opened.records.size()));
-  opened.grades = core::ReadGradeScale(read.memNorms, read.memInterpretations);
-  opened.instructions = read.memInstructions;
+  opened.grades = AllowedGradeRows(core::ReadGradeScale(read.memNorms, read.memInterpretations));
+  opened.instructions = InstructionLines(InstructionsText(read.memInstructions));
 
   test_ = std::move(opened);
   AddMissingRecords();
   lines_ = std::move(read);
-  open_ = true;
   // A test stamped by another program may be read, printed and exported,
   // not changed.
-  locked_ = test_.info.verified != core::kEditorStamp;
-  modified_ = false;
+  SetState(true, test_.info.verified != core::kEditorStamp, false);
+  emit testReplaced();
   return result;
 }
 
@@ -107,13 +148,15 @@ QString EditorSession::FilePath() const {
 core::PlainTest EditorSession::Plain() const {
   core::PlainTest plain;
   plain.info = test_.info;
-  plain.info.version =
-      VersionValue(QString::fromStdString(plain.info.version), clock_.Today(), clock_.DateSeparator()).toStdString();
+  plain.info.version = VersionValue(QString::fromStdString(plain.info.version), clock_.Today(),
+                                    clock_.DateSeparator())
+                           .toStdString();
   // The content key is filled in by the cipher.
   plain.info.verifyKey.clear();
-  const std::size_t written =
-      std::min(test_.records.size(), static_cast<std::size_t>(std::max(test_.questionsCount, 0)));
-  plain.questions.assign(test_.records.begin(), test_.records.begin() + static_cast<std::ptrdiff_t>(written));
+  const std::size_t written = std::min(test_.records.size(),
+                                       static_cast<std::size_t>(std::max(test_.questionsCount, 0)));
+  plain.questions.assign(test_.records.begin(),
+                         test_.records.begin() + static_cast<std::ptrdiff_t>(written));
   plain.grades = test_.grades;
   plain.instructions = test_.instructions;
   return plain;
@@ -134,45 +177,23 @@ EditorSession::SaveResult EditorSession::Save(const std::function<bool()>& mayOv
     result.outcome = SaveResult::Outcome::Refused;
     return result;
   }
-  if (!Write(path, core::StoredFileBytes(lines_), result.error)) {
+  if (!files_.Save(path, core::StoredFileBytes(lines_), result.error)) {
     result.outcome = SaveResult::Outcome::Failed;
     return result;
   }
-  modified_ = false;
+  SetState(open_, locked_, false);
   result.outcome = SaveResult::Outcome::Saved;
   return result;
 }
 
-bool EditorSession::Write(const QString& path, const std::string& bytes, QString& error) {
-  // A tests folder that does not exist yet is made; if that fails, opening
-  // the file fails and says why.
-  QDir().mkpath(QFileInfo(path).absolutePath());
-
-  // The bytes go to a temporary file beside the target, which replaces the
-  // target only once it is complete: a failed write leaves the old file.
-  QSaveFile file(path);
-  bool written = file.open(QIODevice::WriteOnly) &&
-                 file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
-  if (written && beforeCommit) beforeCommit(file);
-  // Every byte must have reached the temporary file before it replaces the
-  // target. A failure is caught here, while the file still tells why: the
-  // commit would forget the reason of an earlier failure.
-  written = written && file.flush() && file.error() == QFileDevice::NoError && file.commit();
-  if (!written) {
-    // The cause in Slovak, then the system's own words for it.
-    const shell::SaveFailure cause = shell::DiagnoseSaveFailure(path, static_cast<qint64>(bytes.size()));
-    error = shell::SaveFailureText(cause, file.errorString());
-  }
-  return written;
-}
-
 QuestionImport EditorSession::Import(const QString& path) {
-  if (!open_ || locked_) return {};
+  if (!Editable()) return {};
   QuestionImport result = ImportQuestions(test_.records, path);
   if (result.added > 0) {
     test_.questionsCount = ClampQuestionsCount(static_cast<int>(test_.records.size()));
     AddMissingRecords();
-    modified_ = true;
+    MarkModified();
+    emit questionsChanged();
   }
   return result;
 }
@@ -180,7 +201,8 @@ QuestionImport EditorSession::Import(const QString& path) {
 QuestionExport EditorSession::Export(const QString& path) const {
   // Only the counted questions belong to the test.
   core::LineList records = test_.records;
-  records.resize(std::min(records.size(), static_cast<std::size_t>(std::max(test_.questionsCount, 0))));
+  records.resize(
+      std::min(records.size(), static_cast<std::size_t>(std::max(test_.questionsCount, 0))));
   return ExportQuestions(records, path);
 }
 
@@ -193,57 +215,66 @@ print::PrintedTest EditorSession::Printed() const {
 // --- Edits ----------------------------------------------------------------------
 
 void EditorSession::EditInfo(const core::TestInfo& info) {
-  test_.info = info;
+  if (!Editable()) return;
+  // The name and the file name decide whether the changes can be saved.
+  const bool wasModified = IsModified();
+  test_.info = AllowedInfo(info);
   modified_ = true;
+  if (IsModified() != wasModified) emit stateChanged();
+  emit infoChanged();
 }
 
-void EditorSession::EditQuestion() { modified_ = true; }
-
-void EditorSession::EditQuestionsCount(int count) {
-  test_.questionsCount = ClampQuestionsCount(count);
-  AddMissingRecords();
-  modified_ = true;
-}
-
-void EditorSession::EditGrades(std::vector<core::GradeScaleRow> grades) {
-  test_.grades = std::move(grades);
-  modified_ = true;
-}
-
-void EditorSession::EditInstructions(core::LineList lines) {
-  test_.instructions = std::move(lines);
-  modified_ = true;
-}
-
-// --- Storing ----------------------------------------------------------------------
-
-void EditorSession::StoreQuestion(int number, std::string record) {
-  if (number < 1) return;
-  if (static_cast<int>(test_.records.size()) >= number) {
+void EditorSession::EditQuestion(int number, const QuestionValues& question) {
+  if (!Editable() || number < 1) return;
+  std::string record = RecordOf(number, question);
+  if (number <= static_cast<int>(test_.records.size())) {
     test_.records[static_cast<std::size_t>(number - 1)] = std::move(record);
   } else {
     test_.records.push_back(std::move(record));
   }
+  MarkModified();
 }
 
-void EditorSession::RelabelAnswers(const std::array<std::string, 4>& labels) {
-  const auto counted = std::min(test_.records.size(), static_cast<std::size_t>(std::max(test_.questionsCount, 0)));
-  for (std::size_t index = 0; index < counted; ++index) {
-    std::string& record = test_.records[index];
-    core::QuestionRecord question = core::ParseQuestionRecord(record);
-    for (std::size_t i = 0; i < 4; ++i) question.answers[i].label = labels[i];
-    record = core::BuildQuestionRecord(static_cast<int>(index) + 1, question.text, question.answers,
-                                       question.FirstCorrect());
-  }
+void EditorSession::EditQuestionsCount(int count) {
+  if (!Editable()) return;
+  test_.questionsCount = ClampQuestionsCount(count);
+  AddMissingRecords();
+  MarkModified();
+  emit questionsChanged();
 }
 
-void EditorSession::StoreGrades(std::vector<core::GradeScaleRow> grades) { test_.grades = std::move(grades); }
+void EditorSession::ApplyAnswerStyle(int style) {
+  if (!Editable()) return;
+  Relabel(test_.records, test_.questionsCount, AnswerLabels(style));
+  MarkModified();
+  emit questionsChanged();
+}
 
-void EditorSession::StoreShown(const core::TestInfo& info, std::vector<core::GradeScaleRow> grades,
-                               core::LineList instructions) {
-  test_.info = info;
-  test_.grades = std::move(grades);
-  test_.instructions = std::move(instructions);
+void EditorSession::EditGrades(std::vector<core::GradeScaleRow> grades) {
+  if (!Editable()) return;
+  test_.grades = AllowedGradeRows(std::move(grades));
+  MarkModified();
+}
+
+void EditorSession::ApplyGradePreset(int preset) {
+  gradePreset_ = preset;
+  if (!Editable()) return;
+  const std::vector<core::GradeScaleRow> rows = core::PresetScale(preset, test_.questionsCount);
+  if (!rows.empty()) test_.grades = AllowedGradeRows(rows);
+  MarkModified();
+  emit gradesChanged();
+}
+
+void EditorSession::SetGradesCount(int count) {
+  if (!Editable()) return;
+  test_.grades.resize(static_cast<std::size_t>(std::max(count, 0)));
+  test_.grades = AllowedGradeRows(std::move(test_.grades));
+}
+
+void EditorSession::EditInstructions(core::LineList lines) {
+  if (!Editable()) return;
+  test_.instructions = std::move(lines);
+  MarkModified();
 }
 
 void EditorSession::AddMissingRecords() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QSaveFile>
+#include <QObject>
 #include <QString>
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,35 +11,44 @@
 #include "core/stored_file.h"
 #include "core/test_document.h"
 #include "editor/question_bank.h"
+#include "editor/test_rules.h"
 #include "print/printed_test.h"
 
 namespace shell {
 class Clock;
-}
+class FileSaver;
+}  // namespace shell
 
 namespace editor {
 
 // The test the author edits, as the editor keeps it.
 struct EditorTest {
-  core::TestInfo info;                     // as the information page shows it
-  core::LineList records;                  // question records, one a line
-  int questionsCount = 0;                  // 1 to 20; records beyond it are kept, not written
-  std::vector<core::GradeScaleRow> grades;  // the grade scale, row by row
-  core::LineList instructions;             // logical lines; empty ones allowed
+  core::TestInfo info;                      // every value within its rule
+  core::LineList records;                   // question records, one a line
+  int questionsCount = 0;                   // 1 to 20; records beyond it are kept, not written
+  std::vector<core::GradeScaleRow> grades;  // the grade scale, 4 to 100 rows
+  core::LineList instructions;              // logical lines; empty ones allowed
 };
 
-// The editor's test without any widget: its contents, whether a test is
-// open, locked against editing (stamped by another program) or changed
-// since it was started, opened or saved, and what is done with it as a
-// whole: new, open, save, import, export, and the test to print.
+// The test in the editor, without any widget: its contents at every moment,
+// whether a test is open, locked against editing (stamped by another
+// program) or changed since it was started, opened or saved, and what is
+// done with it as a whole: new, open, save, import, export, the test to
+// print.
 //
-// The pages show what the session holds and report the author's edits to
-// it; each edit marks the test modified. Storing the question on screen
-// into its record is no edit: the typing that changed it was one.
-class EditorSession {
+// The pages show what the session holds and report each edit to it as a
+// value, when it happens; the session applies the rules of the values
+// (test_rules.h), marks the test modified and says what changed by its
+// signals, and the window shows it again. A save, a print or an export
+// reads the session alone.
+class EditorSession : public QObject {
+  Q_OBJECT
+
  public:
-  // `testsFolder` receives saved tests; `clock` dates their version.
-  EditorSession(QString testsFolder, const shell::Clock& clock);
+  // `testsFolder` receives saved tests; `clock` dates their version; `files`
+  // writes them.
+  EditorSession(QString testsFolder, const shell::Clock& clock, const shell::FileSaver& files,
+                QObject* parent = nullptr);
 
   bool IsOpen() const { return open_; }
   bool IsLocked() const { return locked_; }
@@ -52,13 +60,18 @@ class EditorSession {
   // The test's lines as last read from a file or built for a save (the
   // plain layout in plainLines, the stored lines in storedLines).
   const core::TestDocument& Lines() const { return lines_; }
+  // Question `number` (1 based) as the author edits it; an empty question
+  // past the records.
+  QuestionValues Question(int number) const;
+  // The grade preset last chosen (a new test is started with it).
+  int GradePreset() const { return gradePreset_; }
 
   // --- The test as a whole --------------------------------------------------
 
   // A fresh test: open, unlocked and unmodified, the information of a new
-  // test, 20 empty questions, the grade preset `gradePreset` computed for
-  // them and the default instructions.
-  void New(int gradePreset);
+  // test, 20 empty questions, the chosen grade preset computed for them and
+  // the default instructions.
+  void New();
 
   // Whether the test in the editor may give way to another one: at once
   // without unsaved changes, else as `keepOrSave` decides (the change
@@ -74,7 +87,8 @@ class EditorSession {
   };
   // Opens the test file at `path` once MayReplace(keepOrSave) allows it. A
   // file that cannot be read leaves the test in the editor as it was. An
-  // opened test is unmodified, and locked unless the editor stamped it.
+  // opened test holds its values as the rules allow them, is unmodified,
+  // and locked unless the editor stamped it.
   OpenResult Open(const std::filesystem::path& path, const std::function<bool()>& keepOrSave);
 
   // The file a save writes: the file name (or "NewTest") with ".test", and
@@ -107,58 +121,62 @@ class EditorSession {
   core::LineList PlainLayout() const;
 
   // --- Edits by the author ----------------------------------------------------
+  //
+  // Each marks the test modified. A closed or locked test takes none.
 
+  // The information values, each brought within its rule (infoChanged
+  // tells the window to show what was kept).
   void EditInfo(const core::TestInfo& info);
-  // An edit of the question on screen, which reaches its record when it is
-  // stored.
-  void EditQuestion();
+  // Question `number` (1 based) as the author left it.
+  void EditQuestion(int number, const QuestionValues& question);
   // A new number of questions (brought within 1 to 20); missing records are
   // added empty.
   void EditQuestionsCount(int count);
+  // Gives the answers of every counted question the labels of answer style
+  // `style` (AnswerLabels); each record is written again numbered by its
+  // place, with its first correct answer.
+  void ApplyAnswerStyle(int style);
+  // The grade rows after the author ended the edit of a cell.
   void EditGrades(std::vector<core::GradeScaleRow> grades);
+  // The grade scale of preset `preset`, computed for the number of
+  // questions; the preset is kept for the next new test.
+  void ApplyGradePreset(int preset);
+  // The number of grade rows (4 to 100): rows added empty at the bottom or
+  // dropped from it. A new number alone is no change the author is asked
+  // about: the rows' texts are.
+  void SetGradesCount(int count);
   void EditInstructions(core::LineList lines);
 
-  // --- Storing what the pages show (no edit) ----------------------------------
-
-  // Writes the record of question `number` (1 based); a number past the
-  // records appends it.
-  void StoreQuestion(int number, std::string record);
-  // Gives the answers of every counted question the labels `labels` (the
-  // captions of the four choice buttons, "&A" … or empty). A record is
-  // written back as the question page would store it: numbered by its place,
-  // with its first correct answer. The choice of a style that asks for this
-  // is the edit; this alone is none.
-  void RelabelAnswers(const std::array<std::string, 4>& labels);
-  // The grade rows as the grid holds them after it changed (no edit by
-  // itself).
-  void StoreGrades(std::vector<core::GradeScaleRow> grades);
-  // The information, grade rows and instructions as the pages show them
-  // after they were filled (the fields' rules may have cut or changed a
-  // value); no edit.
-  void StoreShown(const core::TestInfo& info, std::vector<core::GradeScaleRow> grades,
-                  core::LineList instructions);
-
-  // Runs between writing a file's bytes and putting the file in place;
-  // tests use it to make a write fail. Empty in the program.
-  std::function<void(QSaveFile&)> beforeCommit;
+ signals:
+  // Whether a test is open, locked or modified may have changed.
+  void stateChanged();
+  // Another test took the place of the one before (new or opened).
+  void testReplaced();
+  // The information changed (an edit, brought within the rules).
+  void infoChanged();
+  // The questions changed as a whole: their number, or every record (an
+  // import, an answer style).
+  void questionsChanged();
+  // The grade rows were computed anew (a preset).
+  void gradesChanged();
 
  private:
   core::PlainTest Plain() const;
   void AddMissingRecords();
-  bool Write(const QString& path, const std::string& bytes, QString& error);
+  // Whether the author may edit now; an edit then marks the test modified.
+  bool Editable() const { return open_ && !locked_; }
+  void MarkModified();
+  void SetState(bool open, bool locked, bool modified);
 
   QString testsFolder_;
   const shell::Clock& clock_;
+  const shell::FileSaver& files_;
   EditorTest test_;
   core::TestDocument lines_;
+  int gradePreset_ = static_cast<int>(core::GradePreset::Basic);
   bool open_ = false;
   bool locked_ = false;
   bool modified_ = false;
-
-  friend struct TFormMainTestAccess;
 };
-
-// The first and the most questions of a test, as the editor counts them.
-int ClampQuestionsCount(int count);
 
 }  // namespace editor

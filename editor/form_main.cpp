@@ -8,12 +8,12 @@
 #include <QTableWidget>
 
 #include "core/text_utils.h"
-#include "editor/field_rules.h"
 #include "editor/grade_scale_page.h"
 #include "editor/info_page.h"
 #include "editor/instructions_page.h"
 #include "editor/question_page.h"
 #include "shell/key_field.h"
+#include "editor/test_rules.h"
 #include "shell/link_label.h"
 #include "shell/menus.h"
 #include "shell/page_frame.h"
@@ -57,7 +57,7 @@ const shell::PageLook kPageLook{QColor(204, 230, 230), QPoint(8, 6)};
 
 TFormMain::TFormMain(const shell::Seams& seams, QWidget* parent)
     : shell::ProgramWindow(EditorLook(), kPageLook, seams, parent),
-      session_(seams.testsFolder, seams.clock) {
+      session_(seams.testsFolder, seams.clock, seams.files) {
   SetPageCommands(
       {{{u"mmViewLicense"_s, u"Podmienky použitia"_s, u"Podmienky použitia"_s,
          shell::Bind(this, &TFormMain::mmViewLicenseClick)},
@@ -76,7 +76,7 @@ TFormMain::TFormMain(const shell::Seams& seams, QWidget* parent)
   // Configure and Initialise: the outline, then the test list.
   MakeOutline();
   testList_ = new shell::TestListController(TestList(), WindowSeams().testsFolder, shell::TestListController::AutoSelect::FirstRow);
-  ShowTestList();
+  testList_->Refill();
 }
 
 TFormMain::~TFormMain() = default;
@@ -113,8 +113,6 @@ void TFormMain::BuildLayout() {
 }
 
 void TFormMain::BuildDeferred() {
-  // Filling the new pages is no edit of the test.
-  const Showing showing(fill_);
   const QList<shell::PageSpec> pages = {
       {shell::kLicensePage, u"License"_s, u"Podmienky použitia"_s, {},
        {{u"lblToIntro"_s, u"Na úvod ►"_s, shell::Bind(this, &TFormMain::mmViewIntroClick)}}},
@@ -148,19 +146,15 @@ void TFormMain::BuildDeferred() {
   // guide has nine contents entries.
   BuildTextPages({shell::MakeFont(shell::kArial, 13), shell::Wrap::Words, shell::MakeFont(shell::kCourierNew, 15),
                   u":/texts/zentavo_guide.txt"_s, {u"\u00B7 "_s, 9}});
-  shell::PageFrame* frame = Page(shell::kTestInfoPage);
-  info_ = shell::PlaceContent(frame, new InfoPage(TestNameTitle(), [this] { return session_.IsLocked(); },
-                                                  frame->Content()));
-  frame = Page(shell::kQuestionsPage);
-  questions_ = shell::PlaceContent(frame, new QuestionPage(session_, fill_, frame->Content()));
-  questions_->LabelWith(frame->TitleLabel());
-  frame = Page(shell::kInstructionsPage);
-  instructions_ = shell::PlaceContent(frame, new InstructionsPage(frame->Content()));
-  instructions_->LabelWith(frame->TitleLabel());
-  frame = Page(shell::kEvaluationPage);
-  grades_ = shell::PlaceContent(
-      frame, new GradeScalePage([this] { return questions_->QuestionsCount(); }, frame->Content()));
-  grades_->LabelWith(frame->TitleLabel());
+  // The pages of the test, each in its frame; a frame's title names the
+  // control a screen reader should find first.
+  info_ = shell::PlaceContent(Page(shell::kTestInfoPage), new InfoPage());
+  questions_ = shell::PlaceContent(Page(shell::kQuestionsPage), new QuestionPage());
+  Page(shell::kQuestionsPage)->TitleLabel()->setBuddy(questions_->QuestionBox());
+  instructions_ = shell::PlaceContent(Page(shell::kInstructionsPage), new InstructionsPage());
+  Page(shell::kInstructionsPage)->TitleLabel()->setBuddy(instructions_->Box());
+  grades_ = shell::PlaceContent(Page(shell::kEvaluationPage), new GradeScalePage());
+  Page(shell::kEvaluationPage)->TitleLabel()->setBuddy(grades_->Grid());
   ConnectPages();
   BindDeferredControls();
   pagesBuilt_ = true;
@@ -221,24 +215,44 @@ void TFormMain::BuildMenus() {
 }
 
 void TFormMain::ConnectPages() {
-  connect(info_, &InfoPage::edited, this, [this] { Edited(TestPart::Info); });
-  connect(instructions_, &InstructionsPage::edited, this, [this] { Edited(TestPart::Instructions); });
-  connect(questions_, &QuestionPage::edited, this, &TFormMain::Edited);
-  // Typing in the question area marks the test as the name field does,
-  // through the name field's own handler.
-  connect(questions_, &QuestionPage::questionTyped, info_, &InfoPage::NameChanged);
-  connect(questions_, &QuestionPage::stored, this, [this] { UpdateCommands(); });
-  connect(questions_, &QuestionPage::spoken, this, &TFormMain::Announce);
-  connect(grades_, &GradeScalePage::edited, this, [this] { Edited(TestPart::Grades); });
-  connect(grades_, &GradeScalePage::gridChanged, this, [this] { session_.StoreGrades(grades_->Rows()); });
+  // The author's edits, as values, to the session.
+  connect(info_, &InfoPage::edited, &session_, &EditorSession::EditInfo);
+  connect(instructions_, &InstructionsPage::edited, &session_, &EditorSession::EditInstructions);
+  connect(questions_, &QuestionPage::edited, &session_, &EditorSession::EditQuestion);
+  connect(questions_, &QuestionPage::countEdited, &session_, &EditorSession::EditQuestionsCount);
+  connect(questions_, &QuestionPage::answerStyleChosen, this, &TFormMain::ApplyAnswerStyle);
+  connect(questions_, &QuestionPage::questionWanted, this, &TFormMain::GoToQuestion);
+  connect(grades_, &GradeScalePage::edited, &session_, &EditorSession::EditGrades);
+  connect(grades_, &GradeScalePage::resized, &session_, &EditorSession::SetGradesCount);
+  connect(grades_, &GradeScalePage::presetChosen, &session_, &EditorSession::ApplyGradePreset);
+
+  // What the session changed, back to the views.
+  connect(&session_, &EditorSession::infoChanged, this, [this] {
+    info_->Show(session_.Test().info);
+    ShowTitle();
+  });
+  connect(&session_, &EditorSession::questionsChanged, this, &TFormMain::ShowQuestionsCount);
+  connect(&session_, &EditorSession::gradesChanged, this,
+          [this] { grades_->Show(session_.Test().grades); });
+  connect(&session_, &EditorSession::stateChanged, this, [this] {
+    LockPages();
+    ShowTitle();
+    UpdateCommands();
+  });
 }
 
 void TFormMain::BindDeferredControls() {
   shell::KeyField& keys = Keys();
-  info_->BindKeys(keys, *popupShortcuts_);
-  instructions_->BindKeys(keys);
-  questions_->BindKeys(keys, *popupShortcuts_);
-  grades_->BindKeys(keys);
+  for (QWidget* field : info_->EditableFields()) {
+    keys.BindKeyUp(field);
+    popupShortcuts_->AddCarrier(field);
+  }
+  keys.BindKeyUp(instructions_->Box());
+  for (QWidget* control : questions_->KeyControls()) keys.BindKeyUp(control);
+  popupShortcuts_->AddCarrier(questions_->QuestionBox());
+  for (QWidget* field : questions_->NumberFields()) keys.BindFocusHandOff(field);
+  for (QWidget* control : grades_->KeyControls()) keys.BindKeyUp(control);
+  keys.BindFocusHandOff(grades_->CountField());
 }
 
 // --- Showing the window and closing it -----------------------------------
@@ -262,49 +276,96 @@ void TFormMain::mmFileExitClick() { close(); }
 
 // --- Pages --------------------------------------------------------------------
 
-bool TFormMain::PageAllowed(int number) const { return number <= shell::kGuidePage || session_.IsOpen(); }
-
-void TFormMain::EnableCommands(int pageOnScreen) {
-  pmFileNew->setEnabled(true);
-  pmFileSave->setEnabled(session_.IsModified());
-  for (QAction* item : {pmExportQuestions, pmPrintTest, pmPrintKey}) item->setEnabled(session_.IsOpen());
-  pmImportQuestions->setEnabled(session_.IsOpen() && !session_.IsLocked());
-  sbSaveTest->setEnabled(session_.IsModified());
-  if (!pagesBuilt_) return;  // built later with the pages that hold them
-  lblToTestInfo->setEnabled(session_.IsOpen() && pageOnScreen != shell::kTestInfoPage);
-  lblFinishTest->setEnabled(session_.IsModified());
+EditorCommands TFormMain::Commands() const {
+  return CommandsFor(
+      {session_.IsOpen(), session_.IsLocked(), session_.IsModified(), ShownPage()});
 }
 
-// --- Edits ----------------------------------------------------------------------
+bool TFormMain::PageAllowed(int number) const { return editor::PageAllowed(Commands(), number); }
 
-void TFormMain::Edited(TestPart part) {
-  if (!fill_.Active()) {
-    switch (part) {
-      case TestPart::Info:
-        session_.EditInfo(info_->Values());
-        break;
-      case TestPart::Question:
-        session_.EditQuestion();
-        break;
-      case TestPart::QuestionsCount:
-        session_.EditQuestionsCount(questions_->QuestionsCount());
-        break;
-      case TestPart::Grades:
-        session_.EditGrades(grades_->Rows());
-        break;
-      case TestPart::Instructions:
-        session_.EditInstructions(instructions_->Lines());
-        break;
-    }
-  }
+void TFormMain::EnableCommands(int pageOnScreen) {
+  const EditorCommands commands =
+      CommandsFor({session_.IsOpen(), session_.IsLocked(), session_.IsModified(), pageOnScreen});
+  pmFileNew->setEnabled(commands.newTest);
+  pmFileSave->setEnabled(commands.save);
+  pmImportQuestions->setEnabled(commands.importQuestions);
+  pmExportQuestions->setEnabled(commands.exportQuestions);
+  pmPrintTest->setEnabled(commands.print);
+  pmPrintKey->setEnabled(commands.print);
+  sbSaveTest->setEnabled(commands.save);
+  if (!pagesBuilt_) return;  // built later with the pages that hold them
+  lblToTestInfo->setEnabled(commands.toTestInfo);
+  lblFinishTest->setEnabled(commands.save);
+}
+
+// --- Showing the test -----------------------------------------------------------
+
+void TFormMain::ShowTest() {
+  const EditorTest& test = session_.Test();
+  info_->Show(test.info);
+  instructions_->Show(test.instructions);
+  questions_->ShowCount(test.questionsCount);
+  questions_->ShowQuestion(1, session_.Question(1));
+  grades_->Show(test.grades);
+  LockPages();
+  ShowTitle();
   UpdateCommands();
 }
 
-void TFormMain::StoreShown() { session_.StoreShown(info_->Values(), grades_->Rows(), instructions_->Lines()); }
+void TFormMain::ShowTitle() {
+  QLabel* title = TestNameTitle();
+  QString caption = QString::fromStdString(session_.Test().info.name);
+  if (session_.IsLocked()) caption += QStringLiteral(" (nemožno editovať)");
+  title->setText(caption);
+  title->adjustSize();
+  // A long name stops short of the close button at the strip's right end.
+  constexpr int kCloseButtonRoom = 28;
+  const int room = title->parentWidget()->width() - title->x() - kCloseButtonRoom;
+  title->resize(std::min(title->width(), room), title->height());
+  title->setVisible(session_.IsOpen());
+}
 
-void TFormMain::StorePending() {
-  SaveQuestion();
-  grades_->EndCellEdit();
+void TFormMain::LockPages() {
+  if (!pagesBuilt_) return;
+  const bool locked = session_.IsLocked();
+  info_->SetLocked(locked);
+  instructions_->SetLocked(locked);
+  questions_->SetLocked(locked);
+  grades_->SetLocked(locked);
+}
+
+void TFormMain::ShowQuestionsCount() {
+  const int before = questions_->QuestionNum();
+  questions_->ShowCount(session_.Test().questionsCount);
+  // A lower number of questions brings the current number down.
+  const int number = questions_->QuestionNum();
+  if (number != before) questions_->ShowQuestion(number, session_.Question(number));
+}
+
+void TFormMain::GoToQuestion(int number) {
+  const int count = questions_->QuestionsCount();
+  number = std::clamp(number, 1, count);
+  if (number != questions_->QuestionNum()) questions_->ShowQuestion(number, session_.Question(number));
+  // The focus stays on the button or in the box that moved: a screen reader
+  // says which question is shown now.
+  Announce(QStringLiteral("Otázka č. %1 z %2").arg(number).arg(count));
+}
+
+void TFormMain::ApplyAnswerStyle(int style) {
+  session_.ApplyAnswerStyle(style);
+  const int number = questions_->QuestionNum();
+  if (questions_->QuestionsCount() > 1) {
+    // The question on screen is shown afresh from its record, as after
+    // leafing to it: caret at the start, nothing to undo.
+    questions_->ShowQuestion(number, session_.Question(number));
+  } else {
+    // The only question stays as typed; its buttons take the new labels.
+    questions_->ShowLabels(session_.Question(number).labels);
+  }
+}
+
+void TFormMain::CommitPendingEdit() {
+  if (pagesBuilt_) grades_->CommitCellEdit();
 }
 
 void TFormMain::mmViewLicenseClick() {
@@ -318,24 +379,35 @@ void TFormMain::mmViewGuideClick() {
 }
 
 void TFormMain::mmViewTestInfoClick() {
-  if (ShowPage(shell::kTestInfoPage, true)) info_->FocusFirst();
+  if (ShowPage(shell::kTestInfoPage, true)) FocusPage(shell::kTestInfoPage);
 }
 
 void TFormMain::mmViewInstructionsClick() { ShowPage(shell::kInstructionsPage, true); }
 
 void TFormMain::mmViewQuestionsClick() {
-  if (!ShowPage(shell::kQuestionsPage, true)) return;
-  Page(shell::kQuestionsPage)->PutTitleStripOnTop();
-  questions_->FocusFirst();
+  if (ShowPage(shell::kQuestionsPage, true)) FocusPage(shell::kQuestionsPage);
 }
 
 void TFormMain::mmViewEvaluationClick() {
-  Complete();
-  if (!PageAllowed(shell::kEvaluationPage) || PageShown(shell::kEvaluationPage)) return;
-  SaveQuestion();
-  if (!ShowPage(shell::kEvaluationPage, true)) return;
-  Page(shell::kEvaluationPage)->PutTitleStripOnTop();
-  grades_->FocusFirst();
+  if (ShowPage(shell::kEvaluationPage, true)) FocusPage(shell::kEvaluationPage);
+}
+
+void TFormMain::FocusPage(int number) {
+  switch (number) {
+    case shell::kTestInfoPage:
+      info_->FocusFirst();
+      break;
+    case shell::kQuestionsPage:
+      Page(number)->PutTitleStripOnTop();
+      questions_->FocusFirst();
+      break;
+    case shell::kEvaluationPage:
+      Page(number)->PutTitleStripOnTop();
+      grades_->FocusFirst();
+      break;
+    default:
+      break;
+  }
 }
 
 // --- The test ----------------------------------------------------------------
@@ -343,29 +415,16 @@ void TFormMain::mmViewEvaluationClick() {
 void TFormMain::mmFileNewClick() {
   Complete();
   if (!session_.MayReplace([this] { return SavedChanges(); })) return;
-  session_.New(grades_->Preset());
-  {
-    // A fresh test has no changes.
-    const Showing showing(fill_);
-    LockTest(false);
-    info_->ShowTitle();
-    info_->SetNewTestValues();
-    questions_->StartNewTest();
-    instructions_->Restart(session_.Test().instructions);
-    grades_->ApplyPreset();
-    StoreShown();
-  }
+  session_.New();
+  ShowTest();
+  questions_->ShowAnswerStyle(kStyleLetters);
   RevealPage(shell::kTestInfoPage);
   info_->FocusFirst();
 }
 
-void TFormMain::ShowTestList() { testList_->Refill(); }
-
-void TFormMain::SaveQuestion() { questions_->SaveQuestion(); }
-
 // --- Keys --------------------------------------------------------------------
 
-QString TFormMain::OpenTestName() const { return info_ != nullptr ? info_->FileName() : QString(); }
+QString TFormMain::OpenTestName() const { return QString::fromStdString(session_.Test().info.fileName); }
 
 // The question keys: from the key field on the question page, and with Alt
 // from the editing controls there.

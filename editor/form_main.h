@@ -7,7 +7,7 @@
 
 #include "core/test_document.h"
 #include "editor/editor_session.h"
-#include "editor/showing.h"
+#include "editor/commands.h"
 #include "shell/program_window.h"
 
 class QAction;
@@ -28,11 +28,12 @@ class InstructionsPage;
 class QuestionPage;
 
 // The editor's one window, FormMain: the shell (title strip, test list,
-// seven pages), the two menus with their shortcut keys, the enabling rules
-// and the key map. It is the switchboard: the test and what is done with it
-// as a whole belong to the EditorSession, the controls to the pages; the
-// window fills the pages from the session and hands the author's edits on
-// to it.
+// seven pages), the two menus with their shortcut keys and the key map. It
+// is the switchboard between the model and the views: the test and what is
+// done with it as a whole belong to the EditorSession; the pages show what
+// it holds and report the author's edits, which the window hands on to it;
+// the session's signals bring the pages, the title and the commands
+// (commands.h) in line.
 //
 // Only the intro page is built with the window; the six others are built
 // just after its first frame (BuildDeferred), or at once by any command that
@@ -57,20 +58,17 @@ class TFormMain : public shell::ProgramWindow {
 
   void FormCloseQuery(bool& CanClose);
 
-  // The new-test command: every page gets the contents of a fresh test.
+  // The new-test command: the session starts a fresh test, every page shows
+  // it.
   void mmFileNewClick();
-
-  // Fills the grade grid from the norm rows and interpretations of the
-  // test's lines as last read.
-  void ShowTestNorms();
 
   // Opening a test (opening.cpp): the test selected in the list, or the
   // file at `path`; asks about unsaved changes first.
   void mmFileOpenClick() override;
   void LoadTestFromFile(const std::filesystem::path& path);
 
-  // Saving the test (saving.cpp): builds the plain layout from the pages,
-  // enciphers it and writes the file, asking before it replaces one.
+  // Saving the test (saving.cpp): the session writes the file, asking
+  // before it replaces one.
   void mmFileSaveClick();
 
   // Question banks (bank_commands.cpp): questions of an Aiken, GIFT, Moodle
@@ -80,12 +78,14 @@ class TFormMain : public shell::ProgramWindow {
   void mmExportQuestionsClick();
 
   // Printing (print_commands.cpp): the sheet for pupils and the answer key
-  // of the test as the pages hold it, through the print preview.
+  // of the test as the session holds it, through the print preview.
   void mmPrintTestClick();
   void mmPrintKeyClick();
 
   // The test in the editor, for what shows or checks its state.
   const EditorSession& Session() const { return session_; }
+  // Which commands the state allows now.
+  EditorCommands Commands() const;
 
  protected:
   void FormShow() override;
@@ -93,7 +93,6 @@ class TFormMain : public shell::ProgramWindow {
   bool CloseAllowed() override;
   QString OpenTestName() const override;
   void ProgramKey(int key, Qt::KeyboardModifiers modifiers, bool inKeyField) override;
-  // The commands by the state of the test.
   bool PageAllowed(int number) const override;
   void EnableCommands(int pageOnScreen) override;
 
@@ -103,35 +102,36 @@ class TFormMain : public shell::ProgramWindow {
   void BindDeferredControls();
   bool pagesBuilt_ = false;  // the pages BuildDeferred makes
 
-  // What the pages report: an edit of `part` goes to the session, unless
-  // the pages are being filled; the commands follow either way.
-  void Edited(TestPart part);
+  // The views follow the session, and the author's edits go to it.
   void ConnectPages();
-  PageFill fill_;  // fills of the pages under way
-
-  // Locks the pages of the test against editing, or releases them all.
-  void LockTest(bool locked);
-
-  // Hand-offs to the pages.
-  void ShowTestList();
-  void SaveQuestion();
-
-  // Every page filled from the session's test, and the values as the pages'
-  // rules left them handed back to it.
+  // Every page shows the session's test, question 1 on its page.
   void ShowTest();
-  void StoreShown();
-  // Shows the kind of page last shown by a page command.
+  // The name in the title strip, with the read-only note while the test is
+  // locked; shown while a test is open.
+  void ShowTitle();
+  // The pages follow the lock of the test.
+  void LockPages();
+  // The number of questions as the session holds it, and the question the
+  // page then shows.
+  void ShowQuestionsCount();
+  // Shows question `number` (brought within 1 and the number of questions)
+  // and tells a screen reader which it is.
+  void GoToQuestion(int number);
+  void ApplyAnswerStyle(int style);
+  // Ends an edit of a grid cell still open, so that the session holds it.
+  void CommitPendingEdit();
+
+  // Shows the kind of page last shown by a page command, as that command
+  // shows it (focus, caret).
   void ReturnToChosenPage();
+  // What a page command does once its page is shown.
+  void FocusPage(int number);
 
   // The unsaved-changes question; true lets the caller go on. A save that
   // was refused or failed keeps the test, and the caller must not go on.
   bool SavedChanges();
   shell::Answer AskSaveChanges(const QString& title, const QString& question);
   shell::Answer AskYesNo(const QString& title, const QString& question);
-
-  // The question on screen, and a cell still being edited, go into the
-  // session before it saves, prints or exports the test.
-  void StorePending();
 
   // The test in the editor.
   EditorSession session_;
@@ -151,7 +151,7 @@ class TFormMain : public shell::ProgramWindow {
   GradeScalePage* grades_ = nullptr;
   shell::TestListController* testList_ = nullptr;
 
-  // Pop-up menu items that the enabling rules touch.
+  // Pop-up menu items that the commands' rules set.
   QAction* pmFileNew = nullptr;
   QAction* pmFileSave = nullptr;
   QAction* pmImportQuestions = nullptr;
@@ -161,8 +161,6 @@ class TFormMain : public shell::ProgramWindow {
   shell::PopupShortcuts* popupShortcuts_ = nullptr;
 
   void PrintPages(bool key);
-
-  friend struct TFormMainTestAccess;
 };
 
 }  // namespace editor

@@ -5,16 +5,15 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QList>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <utility>
 
 #include "core/grade_scale.h"
 #include "editor/up_down.h"
-#include "shell/key_field.h"
 
 namespace editor {
 
@@ -71,7 +70,7 @@ QComboBox* PresetList(QWidget* parent) {
   return list;
 }
 
-QTableWidget* Grid(QWidget* parent) {
+QTableWidget* GradeGrid(QWidget* parent) {
   auto* grid = new QTableWidget(GradeScalePage::kStartGrades, 3, parent);
   grid->setObjectName(QStringLiteral("strgNorms"));
   grid->setAccessibleName(QStringLiteral("Tabuľka stupňov hodnotenia"));
@@ -92,14 +91,13 @@ QTableWidget* Grid(QWidget* parent) {
 
 }  // namespace
 
-GradeScalePage::GradeScalePage(std::function<int()> questionsCount, QWidget* parent)
+GradeScalePage::GradeScalePage(QWidget* parent)
     : QWidget(parent),
-      questionsCount_(std::move(questionsCount)),
       edtGradesCount(GradesCountField(this)),
-      udGradesCount(new UpDown(QStringLiteral("udGradesCount"), edtGradesCount, core::kMinGrades, core::kMaxGrades,
-                               kStartGrades, this)),
+      udGradesCount(new UpDown(QStringLiteral("udGradesCount"), edtGradesCount, core::kMinGrades,
+                               core::kMaxGrades, kStartGrades, this)),
       cbGrades(PresetList(this)),
-      strgNorms(Grid(this)) {
+      strgNorms(GradeGrid(this)) {
   auto* strip = new QHBoxLayout();
   strip->setSpacing(4);
   strip->addWidget(Label(this, QStringLiteral("lblGradesCount"),
@@ -119,12 +117,12 @@ GradeScalePage::GradeScalePage(std::function<int()> questionsCount, QWidget* par
 
   connect(edtGradesCount, &QLineEdit::textChanged, this, &GradeScalePage::GradesCountChanged);
   // Choosing the same preset again computes it again.
-  connect(cbGrades, &QComboBox::activated, this, &GradeScalePage::ApplyPreset);
-  // The author ended the edit of a cell (Enter, another cell by key or by
-  // mouse, another control); the grid has taken the text by then.
+  connect(cbGrades, &QComboBox::activated, this, &GradeScalePage::presetChosen);
+  // The author ended the edit of a cell; the grid has taken the text by then.
   connect(static_cast<CellDelegate*>(strgNorms->itemDelegate()), &CellDelegate::committed, this,
-          &GradeScalePage::edited);
-  connect(strgNorms, &QTableWidget::cellChanged, this, &GradeScalePage::gridChanged);
+          [this] {
+            if (!showing_) emit edited(Rows());
+          });
 }
 
 int GradeScalePage::GradesCount() const { return udGradesCount->Position(); }
@@ -142,28 +140,24 @@ void GradeScalePage::SetCell(int row, Column column, const QString& text) {
   }
 }
 
-int GradeScalePage::Preset() const { return cbGrades->currentIndex(); }
-
-void GradeScalePage::ApplyPreset() {
-  const std::vector<core::GradeScaleRow> preset =
-      core::PresetScale(cbGrades->currentIndex(), questionsCount_());
-  if (!preset.empty()) {
-    const int grades = static_cast<int>(preset.size());
-    udGradesCount->SetPosition(grades);
-    strgNorms->setRowCount(grades);
-    for (int row = 1; row <= grades; ++row) {
-      const core::GradeScaleRow& grade = preset[static_cast<std::size_t>(row - 1)];
-      SetCell(row, kGrade, QString::fromStdString(grade.grade));
-      SetCell(row, kBound, QString::fromStdString(grade.bound));
-      SetCell(row, kInterpretation, QString::fromStdString(grade.interpretation));
-    }
+void GradeScalePage::Show(const std::vector<core::GradeScaleRow>& rows) {
+  showing_ = true;
+  udGradesCount->SetPosition(static_cast<int>(rows.size()));
+  const int grades = GradesCount();
+  strgNorms->setRowCount(grades);
+  for (int row = 1; row <= grades; ++row) {
+    const bool given = row <= static_cast<int>(rows.size());
+    const core::GradeScaleRow grade = given ? rows[static_cast<std::size_t>(row - 1)] : core::GradeScaleRow{};
+    SetCell(row, kGrade, QString::fromStdString(grade.grade));
+    SetCell(row, kBound, QString::fromStdString(grade.bound));
+    SetCell(row, kInterpretation, QString::fromStdString(grade.interpretation));
   }
-  emit edited();
+  showing_ = false;
 }
 
 void GradeScalePage::GradesCountChanged() {
   strgNorms->setRowCount(GradesCount());
-  emit gridChanged();
+  if (!showing_) emit resized(GradesCount());
 }
 
 std::vector<core::GradeScaleRow> GradeScalePage::Rows() const {
@@ -175,28 +169,7 @@ std::vector<core::GradeScaleRow> GradeScalePage::Rows() const {
   return rows;
 }
 
-void GradeScalePage::ShowTestNorms(const core::LineList& memNorms,
-                                   const core::LineList& memInterpretations) {
-  const std::vector<core::GradeScaleRow> rows = core::ReadGradeScale(memNorms, memInterpretations);
-  const int read = static_cast<int>(rows.size());
-  strgNorms->setRowCount(std::max(read, strgNorms->rowCount()));
-  for (int row = 1; row <= read; ++row) {
-    const core::GradeScaleRow& grade = rows[static_cast<std::size_t>(row - 1)];
-    SetCell(row, kGrade, QString::fromStdString(grade.grade));
-    SetCell(row, kBound, QString::fromStdString(grade.bound));
-    SetCell(row, kInterpretation, QString::fromStdString(grade.interpretation));
-  }
-  // Fewer rows than the counter's minimum show as empty rows at the bottom;
-  // rows beyond its maximum are dropped.
-  udGradesCount->SetPosition(read);
-  const int grades = GradesCount();
-  for (int row = read + 1; row <= grades; ++row) {
-    for (Column column : {kGrade, kBound, kInterpretation}) SetCell(row, column, QString());
-  }
-  strgNorms->setRowCount(grades);
-}
-
-void GradeScalePage::EndCellEdit() {
+void GradeScalePage::CommitCellEdit() {
   // The cell editor is the grid's child that has the focus.
   QWidget* focus = QApplication::focusWidget();
   if (focus == nullptr || focus == strgNorms || !strgNorms->isAncestorOf(focus)) return;
@@ -212,17 +185,15 @@ void GradeScalePage::SetLocked(bool locked) {
   strgNorms->setEnabled(!locked);
 }
 
-void GradeScalePage::BindKeys(shell::KeyField& keys) const {
-  keys.BindKeyUp(cbGrades);
-  keys.BindKeyUp(strgNorms);
-  keys.BindFocusHandOff(edtGradesCount);
-}
+QList<QWidget*> GradeScalePage::KeyControls() const { return {cbGrades, strgNorms}; }
+
+QWidget* GradeScalePage::CountField() const { return edtGradesCount; }
+
+QWidget* GradeScalePage::Grid() const { return strgNorms; }
 
 void GradeScalePage::FocusFirst() {
   if (strgNorms->isEnabled()) cbGrades->setFocus(Qt::OtherFocusReason);
 }
-
-void GradeScalePage::LabelWith(QLabel* title) const { title->setBuddy(strgNorms); }
 
 }  // namespace editor
 

@@ -1,74 +1,61 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <vector>
 
 #include "core/grade_scale.h"
 #include "core/line_list.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QTableWidget;
-
-namespace shell {
-class KeyField;
-}
 
 namespace editor {
 
 class UpDown;
 
-// The page "Hodnotenie": the grade scale as a grid of grade label, score
-// bound and interpretation, one row per grade under the column titles. The
-// author picks a preset computed from the number of questions or edits the
-// cells; the number of grades (4 to 100) always equals the number of rows.
+// The page "Hodnotenie", a view: the grade scale as a grid of grade label,
+// score bound and interpretation, one row per grade under the column
+// titles, the number of grades (4 to 100, always the number of rows) and
+// the list of presets. It shows the rows it is given; the author's edits go
+// out as signals: an ended edit of a cell, a new number of rows, a chosen
+// preset (which the session computes).
 class GradeScalePage : public QWidget {
   Q_OBJECT
 
  public:
   static constexpr int kStartGrades = 9;
 
-  // `questionsCount` tells the current number of questions, which the
-  // presets are computed from.
-  GradeScalePage(std::function<int()> questionsCount, QWidget* parent);
+  explicit GradeScalePage(QWidget* parent = nullptr);
 
-  // The preset and the grid give their released keys to the window's key
-  // field; the number of grades hands the focus on to it.
-  void BindKeys(shell::KeyField& keys) const;
-  // The preset takes the focus, unless the scale is locked.
-  void FocusFirst();
-  // The grid, which the page's title names for a screen reader.
-  void LabelWith(QLabel* title) const;
-
-  // The preset chosen in the drop-down (a new test starts with it).
-  [[nodiscard]] int Preset() const;
+  // Shows the rows (their number within 4 to 100); no edit.
+  void Show(const std::vector<core::GradeScaleRow>& rows);
   // The grade rows as the grid holds them.
   [[nodiscard]] std::vector<core::GradeScaleRow> Rows() const;
 
-  // Fills the grid with the chosen preset, computed for the current number
-  // of questions; an edit of the grade scale.
-  void ApplyPreset();
-  // Fills the grid from the norm rows and interpretations of an opened
-  // test, matched by position; no edit.
-  void ShowTestNorms(const core::LineList& memNorms, const core::LineList& memInterpretations);
+  // Ends an edit of a cell that is still open, as leaving the cell does:
+  // the grid takes the text and `edited` reports it. The window calls it
+  // before anything reads the test (a save, a print, an export).
+  void CommitCellEdit();
 
-  // Ends an edit of a cell that is still open, so that the grid holds what
-  // the author typed (a save reads the grid while the caret may still be in
-  // a cell).
-  void EndCellEdit();
-
+  // The controls whose released keys the window's key field takes, and the
+  // number field, which hands the focus on to it.
+  [[nodiscard]] QList<QWidget*> KeyControls() const;
+  [[nodiscard]] QWidget* CountField() const;
+  // The grid, which the page's title names for a screen reader.
+  [[nodiscard]] QWidget* Grid() const;
+  // The preset takes the focus, unless the scale is locked.
+  void FocusFirst();
   void SetLocked(bool locked);
 
  signals:
-  // A preset was applied (chosen by the author, or for a new test inside a
-  // fill) or the author ended the edit of a cell.
-  void edited();
-  // The grid got or lost rows, or a cell took a text (also when the author
-  // left the cell for another one, which the grid does not report as an
-  // edit): the test follows the grid, and this alone is no edit.
-  void gridChanged();
+  // The author ended the edit of a cell (Enter, another cell by key or by
+  // mouse, another control); the rows as the grid holds them.
+  void edited(const std::vector<core::GradeScaleRow>& rows);
+  // The author changed the number of rows with the counter.
+  void resized(int count);
+  // The author chose preset `preset` (also the one shown).
+  void presetChosen(int preset);
 
  private:
   enum Column { kGrade = 0, kBound = 1, kInterpretation = 2 };
@@ -77,11 +64,11 @@ class GradeScalePage : public QWidget {
   void SetCell(int row, Column column, const QString& text);
   void GradesCountChanged();
 
-  std::function<int()> questionsCount_;
   QLineEdit* const edtGradesCount;
   UpDown* const udGradesCount;
   QComboBox* const cbGrades;
   QTableWidget* const strgNorms;
+  bool showing_ = false;
 };
 
 }  // namespace editor

@@ -1,13 +1,10 @@
 #include "editor/instructions_page.h"
 
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "core/text_utils.h"
-#include "editor/field_rules.h"
-#include "shell/core_bridge.h"
-#include "shell/key_field.h"
+#include "editor/fields.h"
+#include "editor/test_rules.h"
 
 namespace editor {
 
@@ -18,24 +15,18 @@ InstructionsPage::InstructionsPage(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 6, 8, 6);
   layout->addWidget(memInstructions);
-  connect(memInstructions, &QPlainTextEdit::textChanged, this, &InstructionsPage::edited);
+  connect(memInstructions, &QPlainTextEdit::textChanged, this, [this] {
+    if (!showing_) emit edited(Lines());
+  });
 }
 
-void InstructionsPage::BindKeys(shell::KeyField& keys) const { keys.BindKeyUp(memInstructions); }
-
-void InstructionsPage::LabelWith(QLabel* title) const { title->setBuddy(memInstructions); }
-
-void InstructionsPage::Show(const std::vector<std::string>& lines) {
-  SetBoxText(memInstructions, shell::DisplayLines(lines));
+void InstructionsPage::Show(const core::LineList& lines) {
+  showing_ = true;
+  memInstructions->setPlainText(InstructionsText(lines));
+  showing_ = false;
 }
 
-void InstructionsPage::Restart(const std::vector<std::string>& lines) {
-  memInstructions->setPlainText(shell::DisplayLines(lines));
-}
-
-std::vector<std::string> InstructionsPage::Lines() const {
-  return core::SplitLines(BoxText(memInstructions).toStdString());
-}
+core::LineList InstructionsPage::Lines() const { return InstructionLines(BoxText(memInstructions)); }
 
 void InstructionsPage::SetLocked(bool locked) { memInstructions->setReadOnly(locked); }
 

@@ -1,43 +1,36 @@
 #pragma once
 
 #include <QWidget>
-#include <string>
-#include <vector>
 
-class QLabel;
+#include "core/line_list.h"
+
 class QPlainTextEdit;
-
-namespace shell {
-class KeyField;
-}
 
 namespace editor {
 
-// The instruction page "Pokyny pre test": one box, its logical lines the
-// test's instructions. Every change is reported as `edited`.
+// The instruction page "Pokyny pre test", a view: one box, its logical lines
+// the test's instructions. Every change the author types is reported as
+// `edited`, with the lines.
 class InstructionsPage : public QWidget {
   Q_OBJECT
 
  public:
-  explicit InstructionsPage(QWidget* parent);
+  explicit InstructionsPage(QWidget* parent = nullptr);
 
-  void BindKeys(shell::KeyField& keys) const;
-  void LabelWith(QLabel* title) const;
-
-  // Shows the lines (a real change only reaches the box's change handler).
-  void Show(const std::vector<std::string>& lines);
-  // A new test's lines: the box starts afresh, caret at the start and
-  // nothing to undo.
-  void Restart(const std::vector<std::string>& lines);
+  // Shows the lines afresh: caret at the start, nothing to undo; no edit.
+  void Show(const core::LineList& lines);
   // The logical lines of the box, not the lines it shows wrapped.
-  [[nodiscard]] std::vector<std::string> Lines() const;
+  [[nodiscard]] core::LineList Lines() const;
+  // The box, which the page's title names and the window's keys watch.
+  [[nodiscard]] QPlainTextEdit* Box() const { return memInstructions; }
   void SetLocked(bool locked);
 
  signals:
-  void edited();
+  void edited(const core::LineList& lines);
 
  private:
   QPlainTextEdit* const memInstructions;
+  bool showing_ = false;
 };
 
 }  // namespace editor

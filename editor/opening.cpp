@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <filesystem>
 
-#include "editor/field_rules.h"
 #include "editor/form_main.h"
 #include "editor/grade_scale_page.h"
 #include "editor/info_page.h"
@@ -33,83 +32,37 @@ void TFormMain::LoadTestFromFile(const std::filesystem::path& path) {
   if (opened.outcome == Outcome::Refused) return;
   if (opened.outcome == Outcome::Unreadable) {
     // The test in the editor stays as it was: pages, lock, title, changes.
-    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Warning, shell::ReadFailureText(opened.read));
+    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Warning,
+                                      shell::ReadFailureText(opened.read));
     return;
   }
   // Only one identifier and one type exist: another value is announced, and
   // the test is saved with the accepted ones.
   if (opened.idtAdjusted) {
     WindowSeams().dialogs.ShowMessage(shell::MessageKind::Information,
-                               QStringLiteral("Bude upravený identifikátor testu"));
+                                      QStringLiteral("Bude upravený identifikátor testu"));
   }
   if (opened.typeAdjusted) {
     WindowSeams().dialogs.ShowMessage(shell::MessageKind::Information,
-                               QStringLiteral("Bude upravený kód pre typ testu"));
+                                      QStringLiteral("Bude upravený kód pre typ testu"));
   }
-
   {
-    // An opened test has no changes.
-    const Showing showing(fill_);
-    {
-      // A screen reader is not told of every field written: told, it would
-      // drop the page's announcement and say nothing of the field that takes
-      // the focus next.
-      shell::QuietTextChanges quiet;
-      ShowTest();
-      questions_->SetQuestionsCount(session_.Test().questionsCount);
-      questions_->ShowFirstQuestion();
-    }
-    ReturnToChosenPage();
-    LockTest(session_.IsLocked());
-    StoreShown();
+    // A screen reader is not told of every field written: told, it would
+    // drop the page's announcement and say nothing of the field that takes
+    // the focus next.
+    shell::QuietTextChanges quiet;
+    ShowTest();
   }
-  info_->ShowTitle();
+  ReturnToChosenPage();
 }
 
 void TFormMain::ReturnToChosenPage() {
   // From the pages before the test's own, an opened test shows its
   // information.
-  switch (ChosenPage()) {
-    case shell::kLicensePage:
-    case shell::kIntroPage:
-    case shell::kGuidePage:
-    case shell::kTestInfoPage:
-      mmViewTestInfoClick();
-      break;
-    case shell::kInstructionsPage:
-      mmViewInstructionsClick();
-      break;
-    case shell::kQuestionsPage:
-      mmViewQuestionsClick();
-      break;
-    case shell::kEvaluationPage:
-      mmViewEvaluationClick();
-      break;
-    default:
-      break;
-  }
-}
-
-void TFormMain::ShowTest() {
-  const EditorTest& test = session_.Test();
-  info_->Show(test.info);
-  questions_->SetQuestionsCount(test.questionsCount);
-  ShowTestNorms();
-  instructions_->Show(test.instructions);
-  questions_->ShowCurrentQuestion();
-}
-
-void TFormMain::ShowTestNorms() {
-  grades_->ShowTestNorms(session_.Lines().memNorms, session_.Lines().memInterpretations);
-}
-
-void TFormMain::LockTest(bool locked) {
-  info_->SetLocked(locked);
-  instructions_->SetLocked(locked);
-  questions_->SetLocked(locked);
-  grades_->SetLocked(locked);
-  // A locked test takes no imported questions.
-  UpdateCommands();
+  int page = ChosenPage();
+  if (page < shell::kTestInfoPage || page > shell::kEvaluationPage) page = shell::kTestInfoPage;
+  ShowPage(page, false);
+  FocusPage(page);
 }
 
 // --- The change question -------------------------------------------------------

@@ -1,5 +1,5 @@
 // Printing from the editor: the sheet for pupils and the answer key of the
-// test as its pages hold it (saved or not), through the print preview, from
+// test as the session holds it (saved or not), through the print preview, from
 // which they go to any printer or into a PDF file.
 
 #include <QAction>
@@ -16,9 +16,8 @@ void TFormMain::mmPrintKeyClick() { PrintPages(true); }
 
 void TFormMain::PrintPages(bool key) {
   Complete();
-  if (!session_.IsOpen()) return;
-  // The question on screen goes into its record first.
-  StorePending();
+  if (!Commands().print) return;
+  CommitPendingEdit();
   const print::PrintedTest test = session_.Printed();
   if (test.questions.empty()) {
     WindowSeams().dialogs.ShowMessage(shell::MessageKind::Information,

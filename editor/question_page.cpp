@@ -12,27 +12,14 @@
 #include <string>
 
 #include "core/evaluation.h"
-#include "editor/editor_session.h"
-#include "editor/field_rules.h"
+#include "editor/fields.h"
 #include "editor/up_down.h"
 #include "shell/choice_button.h"
-#include "shell/core_bridge.h"
-#include "shell/key_field.h"
 #include "shell/picture_button.h"
-#include "shell/popup_shortcuts.h"
 
 namespace editor {
 
 namespace {
-
-// The captions of rb1 to rb4 for each entry of cbAnswers.
-constexpr int kStyleLetters = 1;  // "A B C D"
-
-const std::array<std::array<QString, 4>, 3> kAnswerStyles{{
-    {QString(), QString(), QString(), QString()},
-    {QStringLiteral("&A"), QStringLiteral("&B"), QStringLiteral("&C"), QStringLiteral("&D")},
-    {QStringLiteral("&1"), QStringLiteral("&2"), QStringLiteral("&3"), QStringLiteral("&4")},
-}};
 
 constexpr int kMaxQuestions = static_cast<int>(core::kMaxQuestions);
 constexpr QSize kGlyph(22, 22);
@@ -76,10 +63,8 @@ QComboBox* AnswerStyleList(QWidget* parent) {
 
 }  // namespace
 
-QuestionPage::QuestionPage(EditorSession& session, PageFill& fill, QWidget* parent)
+QuestionPage::QuestionPage(QWidget* parent)
     : QWidget(parent),
-      session_(session),
-      fill_(fill),
       edtQuestionNum(NumberField(this, QStringLiteral("edtQuestionNum"), QStringLiteral("Otázka č."))),
       udQuestionNum(new UpDown(QStringLiteral("udQuestionNum"), edtQuestionNum, 1, kMaxQuestions, 1, this)),
       sbFirstQuestion(NavigationButton(this, "sbFirstQuestion", "Prvá otázka", ":/art/first.svg")),
@@ -129,7 +114,7 @@ QuestionPage::QuestionPage(EditorSession& session, PageFill& fill, QWidget* pare
   answers->setColumnStretch(1, 1);
   for (int i = 0; i < 4; ++i) {
     const QString number = QString::number(i + 1);
-    rb[i] = new shell::ChoiceButton(kAnswerStyles[kStyleLetters][i], this);
+    rb[i] = new shell::ChoiceButton(QString::fromStdString(AnswerLabels(kStyleLetters)[static_cast<std::size_t>(i)]), this);
     rb[i]->setObjectName(QStringLiteral("rb") + number);
     rb[i]->setAccessibleName(QStringLiteral("Správna odpoveď ") + number);
     rb[i]->setMinimumWidth(44);
@@ -146,184 +131,111 @@ QuestionPage::QuestionPage(EditorSession& session, PageFill& fill, QWidget* pare
   layout->addWidget(memQuestionText, 3);
   layout->addLayout(answers, 8);
 
-  connect(edtQuestionNum, &QLineEdit::textChanged, this, &QuestionPage::QuestionNumChanged);
-  connect(edtQuestionsCount, &QLineEdit::textChanged, this, &QuestionPage::QuestionsCountChanged);
-  // The counter's arrows store the question on screen before they move.
-  connect(udQuestionNum, &UpDown::changing, this, &QuestionPage::SaveQuestion);
-  connect(sbFirstQuestion, &QToolButton::clicked, this, [this] { GoToQuestion(1); });
-  connect(sbPriorQuestion, &QToolButton::clicked, this, [this] { GoToQuestion(QuestionNum() - 1); });
-  connect(sbNextQuestion, &QToolButton::clicked, this, [this] { GoToQuestion(QuestionNum() + 1); });
-  connect(sbLastQuestion, &QToolButton::clicked, this, [this] { GoToQuestion(QuestionsCount()); });
+  connect(edtQuestionsCount, &QLineEdit::textChanged, this, [this] {
+    if (!showing_) emit countEdited(QuestionsCount());
+  });
+  connect(sbFirstQuestion, &QToolButton::clicked, this, [this] { emit questionWanted(1); });
+  connect(sbPriorQuestion, &QToolButton::clicked, this, [this] { emit questionWanted(QuestionNum() - 1); });
+  connect(sbNextQuestion, &QToolButton::clicked, this, [this] { emit questionWanted(QuestionNum() + 1); });
+  connect(sbLastQuestion, &QToolButton::clicked, this, [this] { emit questionWanted(QuestionsCount()); });
   connect(sbAddQuestion, &QToolButton::clicked, this, &QuestionPage::AddQuestion);
   // Choosing the same style again applies it again (to added questions).
-  connect(cbAnswers, &QComboBox::activated, this, &QuestionPage::ApplyAnswerStyle);
-  // An edit of the question, of an answer or of the choice marks the test
-  // modified.
-  connect(memQuestionText, &QPlainTextEdit::textChanged, this, &QuestionPage::questionTyped);
+  connect(cbAnswers, &QComboBox::activated, this, &QuestionPage::answerStyleChosen);
+  // An edit of the question, of an answer or of the choice.
+  connect(memQuestionText, &QPlainTextEdit::textChanged, this, &QuestionPage::Changed);
   for (int i = 0; i < 4; ++i) {
-    connect(memAnswer[i], &QPlainTextEdit::textChanged, this, &QuestionPage::questionTyped);
-    connect(rb[i], &QRadioButton::toggled, this, &QuestionPage::questionTyped);
+    connect(memAnswer[i], &QPlainTextEdit::textChanged, this, &QuestionPage::Changed);
+    connect(rb[i], &QRadioButton::toggled, this, &QuestionPage::Changed);
   }
 }
 
-void QuestionPage::BindKeys(shell::KeyField& keys, shell::PopupShortcuts& popup) const {
-  keys.BindKeyUp(cbAnswers);
-  keys.BindKeyUp(memQuestionText);
-  for (QPlainTextEdit* answer : memAnswer) keys.BindKeyUp(answer);
-  for (QRadioButton* choice : rb) keys.BindKeyUp(choice);
-  popup.AddCarrier(memQuestionText);
-  keys.BindFocusHandOff(edtQuestionNum);
-  keys.BindFocusHandOff(edtQuestionsCount);
+QList<QWidget*> QuestionPage::KeyControls() const {
+  QList<QWidget*> controls{cbAnswers, memQuestionText};
+  for (QPlainTextEdit* answer : memAnswer) controls.append(answer);
+  for (QRadioButton* choice : rb) controls.append(choice);
+  return controls;
 }
 
-void QuestionPage::FocusFirst() { memQuestionText->setFocus(Qt::OtherFocusReason); }
+QWidget* QuestionPage::QuestionBox() const { return memQuestionText; }
 
-void QuestionPage::LabelWith(QLabel* title) const { title->setBuddy(memQuestionText); }
+QList<QWidget*> QuestionPage::NumberFields() const { return {edtQuestionNum, edtQuestionsCount}; }
+
+void QuestionPage::FocusFirst() { memQuestionText->setFocus(Qt::OtherFocusReason); }
 
 int QuestionPage::QuestionNum() const { return udQuestionNum->Position(); }
 
 int QuestionPage::QuestionsCount() const { return udQuestionsCount->Position(); }
 
-core::QuestionRecord QuestionPage::ShowQuestion(int index) {
-  const Showing showing(fill_);
-  core::QuestionRecord record =
-      core::ParseQuestionRecord(session_.Test().records.at(static_cast<std::size_t>(index)));
-  SetBoxText(memQuestionText, shell::DisplayText(record.text));
+void QuestionPage::Changed() {
+  if (!showing_) emit edited(QuestionNum(), Values());
+}
+
+QuestionValues QuestionPage::Values() const {
+  QuestionValues question;
+  question.text = BoxText(memQuestionText);
+  for (std::size_t i = 0; i < 4; ++i) {
+    question.answers[i] = BoxText(memAnswer[i]);
+    question.labels[i] = rb[i]->text();
+  }
+  question.correct = SelectedChoice();
+  return question;
+}
+
+void QuestionPage::ShowQuestion(int number, const QuestionValues& question) {
+  showing_ = true;
+  udQuestionNum->SetPosition(number);
+  memQuestionText->setPlainText(question.text);
   ClearChoice();
   for (std::size_t i = 0; i < 4; ++i) {
-    rb[i]->setText(QString::fromStdString(record.answers[i].label));
-    SetBoxText(memAnswer[i], shell::DisplayText(record.answers[i].text));
+    rb[i]->setText(question.labels[i]);
+    memAnswer[i]->setPlainText(question.answers[i]);
   }
-  return record;
+  if (question.correct && *question.correct >= 0 && *question.correct < 4) {
+    rb[static_cast<std::size_t>(*question.correct)]->setChecked(true);
+  }
+  showing_ = false;
 }
 
-void QuestionPage::QuestionNumChanged() {
-  const int number = QuestionNum();
-  if (static_cast<int>(session_.Test().records.size()) < number) return;
-  const Showing showing(fill_);
-  const core::QuestionRecord record = ShowQuestion(number - 1);
-  if (const std::optional<int> correct = record.FirstCorrect()) rb[*correct]->setChecked(true);
+void QuestionPage::ShowLabels(const std::array<QString, 4>& labels) {
+  showing_ = true;
+  for (std::size_t i = 0; i < 4; ++i) rb[i]->setText(labels[i]);
+  showing_ = false;
 }
 
-void QuestionPage::ShowCurrentQuestion() { QuestionNumChanged(); }
-
-void QuestionPage::SaveQuestion() {
-  const int number = QuestionNum();
-  // The record has no escape for its separators: a "{;}" in the question or
-  // a ";" in an answer would split it there when it is read back, and the
-  // answers would shift against their flags (the trainer would then count
-  // another answer as the right one). They are stored as "{,}" and ",".
-  std::array<core::Answer, 4> answers;
-  for (std::size_t i = 0; i < 4; ++i) {
-    answers[i] = {rb[i]->text().toStdString(),
-                  BoxText(memAnswer[i]).replace(QLatin1Char(';'), QLatin1Char(',')).toStdString()};
-  }
-  const QString text = BoxText(memQuestionText).replace(QStringLiteral("{;}"), QStringLiteral("{,}"));
-  std::string record = core::BuildQuestionRecord(number, text.toStdString(), answers, SelectedChoice());
-  const bool past = static_cast<int>(session_.Test().records.size()) < number;
-  session_.StoreQuestion(number, std::move(record));
-  if (past) {
-    memQuestionText->clear();
-    for (QPlainTextEdit* answer : memAnswer) answer->clear();
-    ClearChoice();
-  }
-  emit stored();
+void QuestionPage::ShowCount(int count) {
+  showing_ = true;
+  udQuestionsCount->SetPosition(count);
+  udQuestionNum->SetMaximum(QuestionsCount());
+  showing_ = false;
 }
 
-void QuestionPage::GoToQuestion(int number) {
-  {
-    // Leafing through the questions is no edit.
-    const Showing showing(fill_);
-    SaveQuestion();
-    // The counter keeps the number within 1 and the number of questions; a
-    // changed number shows its question.
-    udQuestionNum->SetPosition(number);
-  }
-  // The focus stays on the button or in the box that moved: a screen reader
-  // says which question is shown now.
-  emit spoken(QStringLiteral("Otázka č. %1 z %2").arg(QuestionNum()).arg(QuestionsCount()));
-}
+void QuestionPage::ShowAnswerStyle(int style) { cbAnswers->setCurrentIndex(style); }
 
 void QuestionPage::QuestionKey(int key) {
   switch (key) {
     case Qt::Key_Home:
-      GoToQuestion(1);
+      emit questionWanted(1);
       break;
     case Qt::Key_End:
-      GoToQuestion(QuestionsCount());
+      emit questionWanted(QuestionsCount());
       break;
     case Qt::Key_Left:
-      GoToQuestion(QuestionNum() - 1);
+      emit questionWanted(QuestionNum() - 1);
       break;
     case Qt::Key_Right:
-      GoToQuestion(QuestionNum() + 1);
+      emit questionWanted(QuestionNum() + 1);
       break;
     default:
       break;
   }
 }
 
-void QuestionPage::QuestionsCountChanged() {
-  // A lower count brings the current number down and shows that question;
-  // the question shown before is not stored.
-  udQuestionNum->SetMaximum(QuestionsCount());
-  emit edited(TestPart::QuestionsCount);
-}
-
 void QuestionPage::AddQuestion() {
-  const int before = QuestionsCount();
-  udQuestionsCount->SetPosition(before + 1);
-  // At the most questions the count stays, and so the change handler runs
-  // here: the test counts as modified all the same.
-  if (QuestionsCount() == before) QuestionsCountChanged();
-  GoToQuestion(QuestionsCount());
+  // At the most questions the number stays, and the test counts as changed
+  // all the same.
+  emit countEdited(QuestionsCount() + 1);
+  emit questionWanted(QuestionsCount());
   memQuestionText->setFocus(Qt::OtherFocusReason);
-}
-
-void QuestionPage::ApplyAnswerStyle() {
-  {
-    const Showing showing(fill_);
-    SaveQuestion();
-    const int style = cbAnswers->currentIndex();
-    std::array<std::string, 4> labels;
-    for (std::size_t i = 0; i < 4; ++i) {
-      if (style >= 0 && style < static_cast<int>(kAnswerStyles.size())) {
-        labels[i] = kAnswerStyles[static_cast<std::size_t>(style)][i].toStdString();
-      }
-    }
-    session_.RelabelAnswers(labels);
-    if (QuestionsCount() > 1) {
-      // The question on screen is shown afresh from its record, as after
-      // leafing to it: caret at the start, nothing to undo.
-      memQuestionText->clear();
-      for (QPlainTextEdit* answer : memAnswer) answer->clear();
-      QuestionNumChanged();
-    } else {
-      // The only question stays as typed; its buttons take the new labels.
-      for (std::size_t i = 0; i < 4; ++i) rb[i]->setText(QString::fromStdString(labels[i]));
-    }
-  }
-  emit edited(TestPart::Question);
-}
-
-void QuestionPage::StartNewTest() {
-  udQuestionsCount->SetPosition(session_.Test().questionsCount);
-  udQuestionNum->SetPosition(1);
-  QuestionsCountChanged();
-  for (QPlainTextEdit* answer : memAnswer) answer->clear();
-  QuestionNumChanged();
-  cbAnswers->setCurrentIndex(kStyleLetters);
-  ApplyAnswerStyle();
-}
-
-void QuestionPage::SetQuestionsCount(int count) {
-  udQuestionsCount->SetPosition(count);
-  QuestionsCountChanged();
-}
-
-void QuestionPage::ShowFirstQuestion() {
-  udQuestionNum->SetPosition(1);
-  QuestionNumChanged();
 }
 
 std::optional<int> QuestionPage::SelectedChoice() const {

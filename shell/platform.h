@@ -51,11 +51,6 @@ std::size_t AppendSlovakSortKey(const QString& text, std::string& keys);
 // allocator would otherwise keep it (glibc's malloc_trim); nothing elsewhere.
 void ReleaseFreedMemory();
 
-// What the system says about the folder `folder` that a file of `bytes`
-// bytes could not be written to (its file `file` may exist): a read-only
-// disk, a full disk, no permission; nothing when it sees no such cause.
-std::optional<SaveFailure> SaveFailureCause(const QString& folder, const QString& file, qint64 bytes);
-
 // For the editor's command-line mode, before anything is written: on
 // Windows the programs are GUI programs, which have no console of their own;
 // when standard output and error lead nowhere (started from a command

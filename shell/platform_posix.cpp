@@ -4,7 +4,6 @@
 #include <dirent.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <unicode/ucol.h>
@@ -142,21 +141,6 @@ void ReleaseFreedMemory() {
 #if defined(__GLIBC__)
   ::malloc_trim(0);
 #endif
-}
-
-std::optional<SaveFailure> SaveFailureCause(const QString& folder, const QString& file, qint64 bytes) {
-  const QByteArray native = QFile::encodeName(folder);
-  struct statvfs disk {};
-  if (statvfs(native.constData(), &disk) == 0) {
-    if (disk.f_flag & ST_RDONLY) return SaveFailure::ReadOnlyFileSystem;
-    const auto room = static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
-    if (room < static_cast<unsigned long long>(bytes) + disk.f_frsize) return SaveFailure::DiskFull;
-  }
-  if (access(native.constData(), W_OK | X_OK) != 0) return SaveFailure::NoPermission;
-  const QByteArray nativeFile = QFile::encodeName(file);
-  if (access(nativeFile.constData(), F_OK) == 0 && access(nativeFile.constData(), W_OK) != 0)
-    return SaveFailure::NoPermission;
-  return std::nullopt;
 }
 
 void UseParentConsole() {}

@@ -12,6 +12,7 @@
 #include "shell/intro_page.h"
 #include "shell/menus.h"
 #include "shell/page_frame.h"
+#include "shell/page_numbers.h"
 #include "shell/seams.h"
 #include "shell/text_box.h"
 
@@ -26,20 +27,6 @@ class LinkLabel;
 class PageArea;
 class TestListView;
 
-// The numbers of the seven pages both programs have.
-enum PageNumber : int {
-  kLicensePage = 0,
-  kIntroPage = 1,
-  kGuidePage = 2,
-  kTestInfoPage = 3,
-  kInstructionsPage = 4,
-  kQuestionsPage = 5,
-  kEvaluationPage = 6,
-};
-inline constexpr int kPageCount = 7;
-// A program may add pages of its own after the seven, numbered from
-// kPageCount on; ← and → leaf only through the seven, unless such a page
-// says what they do on it.
 
 using Command = std::function<void()>;
 
@@ -100,6 +87,8 @@ class ProgramWindow : public FramelessWindow {
 
   // The hidden key field takes the focus.
   void memEnter();
+  // The page last shown by a page command (the licence before any).
+  int ChosenPage() const { return chosenPage_; }
   // Opens the home page shown on the intro page.
   void mmToWebClick();
 
@@ -165,8 +154,6 @@ class ProgramWindow : public FramelessWindow {
   bool ShowPage(int number, bool onlyWhenAllowed);
   // Shows page `number` without choosing it; the commands follow.
   void RevealPage(int number);
-  // The page last shown by a page command (the licence before any).
-  int ChosenPage() const { return chosenPage_; }
   // The page on screen, or -1 before any.
   int ShownPage() const;
   bool PageShown(int number) const { return number >= 0 && ShownPage() == number; }

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "shell/platform.h"
+#include "shell/disk.h"
 
 namespace shell {
 

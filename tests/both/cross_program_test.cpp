@@ -71,7 +71,7 @@ QByteArray MakeTestInEditor() {
   FocusOn(fx.Find<QWidget>("cbGrades"));
 
   QTest::mouseClick(fx.Find<QWidget>("lblFinishTest"), Qt::LeftButton);
-  if (!fx.dialogs.asked.isEmpty() || Access::Modified(fx.window)) return {};
+  if (!fx.dialogs.asked.isEmpty() || State::Modified(fx.window)) return {};
   return FileBytes(fx.folder.path() + QStringLiteral("/zemepis.test"));
 }
 
@@ -190,7 +190,7 @@ void CrossProgramTest::bothRefuseAChangedFile() {
     }
     QCOMPARE(Label(trainer, "lblTestName1"), QString());
     QVERIFY(!trainer.Find<QAction>("pmStartTest")->isEnabled());
-    QVERIFY(!Access::TestOpen(editor.window));
+    QVERIFY(!State::TestOpen(editor.window));
     QCOMPARE(editor.Find<QLineEdit>("edtTestName")->text(), QString());
     QCOMPARE(VisiblePage(editor), QStringLiteral("pnlIntro"));
   } else {
@@ -198,7 +198,7 @@ void CrossProgramTest::bothRefuseAChangedFile() {
     QCOMPARE(editor.dialogs.asked.size(), 0);
     QCOMPARE(Label(trainer, "lblTestName1"), QStringLiteral("Zemepis"));
     QCOMPARE(editor.Find<QLineEdit>("edtTestName")->text(), QStringLiteral("Zemepis"));
-    QVERIFY(!Access::TestReadOnly(editor.window));
+    QVERIFY(!State::TestReadOnly(editor.window));
   }
 }
 

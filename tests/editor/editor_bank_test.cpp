@@ -47,7 +47,7 @@ void EditorBankTest::importIntoANewTest() {
   const QString bank = fx.folder.filePath(QStringLiteral("banka.txt"));
   WriteBytes(bank, kAiken);
   SavableUnmodifiedTest(fx);
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::Modified(fx.window));
 
   fx.dialogs.files = {bank};
   ChooseFromMenu(fx, "pmImportQuestions");
@@ -55,12 +55,12 @@ void EditorBankTest::importIntoANewTest() {
   QCOMPARE(fx.dialogs.asked.first().kind, Kind::FileToOpen);
   // The blank questions of the new test give their places to the two that fit.
   QCOMPARE(fx.Find<QLineEdit>("edtQuestionsCount")->text(), QStringLiteral("2"));
-  QCOMPARE(Access::Questions(fx.window).size(), 2u);
+  QCOMPARE(State::Questions(fx.window).size(), 2u);
   fx.Key(Qt::Key_F5);
   QCOMPARE(Shown(fx, "memQuestionText"), QStringLiteral("Hlavné mesto Slovenska je"));
   QCOMPARE(Shown(fx, "memAnswer2"), QStringLiteral("Bratislava"));
   QVERIFY(fx.Find<QRadioButton>("rb2")->isChecked());
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
   QVERIFY(SaveOffered(fx));
 
   // The skipped question is reported by its file and line.
@@ -79,8 +79,8 @@ void EditorBankTest::importAddsAfterTheQuestionsUpToTwenty() {
   fx.dialogs.files = {bank};
   ChooseFromMenu(fx, "pmImportQuestions");
   QCOMPARE(fx.Find<QLineEdit>("edtQuestionsCount")->text(), QStringLiteral("20"));
-  QVERIFY(QString::fromStdString(Access::Questions(fx.window).at(19)).contains(QStringLiteral("Hlavné mesto")));
-  QVERIFY(QString::fromStdString(Access::Questions(fx.window).at(18)).contains(QStringLiteral("Otázka 19")));
+  QVERIFY(QString::fromStdString(State::Questions(fx.window).at(19)).contains(QStringLiteral("Hlavné mesto")));
+  QVERIFY(QString::fromStdString(State::Questions(fx.window).at(18)).contains(QStringLiteral("Otázka 19")));
   // The last question that fits has no room left: it is reported too.
   const QString text = fx.dialogs.asked.last().text;
   QVERIFY2(text.startsWith(QStringLiteral("Pridané otázky: 1.")), qPrintable(text));
@@ -96,8 +96,8 @@ void EditorBankTest::nothingChosenChangesNothing() {
   QCOMPARE(fx.dialogs.asked.size(), 2);
   QCOMPARE(fx.dialogs.asked.at(0).kind, Kind::FileToOpen);
   QCOMPARE(fx.dialogs.asked.at(1).kind, Kind::FileToSave);
-  QVERIFY(!Access::Modified(fx.window));
-  QCOMPARE(Access::Questions(fx.window).size(), 3u);
+  QVERIFY(!State::Modified(fx.window));
+  QCOMPARE(State::Questions(fx.window).size(), 3u);
 }
 
 void EditorBankTest::lockedTestExportsButDoesNotImport() {
@@ -108,7 +108,7 @@ void EditorBankTest::lockedTestExportsButDoesNotImport() {
   QVERIFY(!Enabled(fx, "pmImportQuestions"));  // no test yet
   QVERIFY(!Enabled(fx, "pmExportQuestions"));
   OpenListed(fx, QStringLiteral("t"));
-  QVERIFY(Access::TestReadOnly(fx.window));
+  QVERIFY(State::TestReadOnly(fx.window));
   QVERIFY(!Enabled(fx, "pmImportQuestions"));
   QVERIFY(Enabled(fx, "pmExportQuestions"));
   // Also a command reached otherwise does nothing.
@@ -141,7 +141,7 @@ void EditorBankTest::exportWritesTheCountedQuestions() {
   SavableUnmodifiedTest(fx);
   fx.dialogs.files = {out};
   ChooseFromMenu(fx, "pmImportQuestions");
-  QCOMPARE(Access::Questions(fx.window).size(), 2u);
+  QCOMPARE(State::Questions(fx.window).size(), 2u);
   QCOMPARE(fx.dialogs.asked.last().text, QStringLiteral("Pridané otázky: 2. Test má teraz 2 otázok."));
 }
 

@@ -39,7 +39,7 @@ void GradePage(Fixture& fx, int questions) {
   SavableUnmodifiedTest(fx);
   fx.Key(Qt::Key_F5);
   ClickCounter(fx, "udQuestionsCount", false, 20 - questions);
-  Access::SetModified(fx.window, false);
+  if (State::Modified(fx.window)) SaveAndReturn(fx);
   fx.Key(Qt::Key_F6);
 }
 
@@ -51,7 +51,7 @@ void TypeIntoCell(Fixture& fx, int row, int column, const QString& text) {
   fx.Key(Qt::Key_F6);
   auto* grid = fx.Find<QTableWidget>("strgNorms");
   QTRY_VERIFY(grid->isVisible());
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::Modified(fx.window));
   QVERIFY(!SaveOffered(fx));
   const QPoint cell = grid->visualRect(grid->model()->index(row, column)).center();
   // A double click: press, let go, press again (the double click), let go.
@@ -61,7 +61,7 @@ void TypeIntoCell(Fixture& fx, int row, int column, const QString& text) {
   QVERIFY(editor != nullptr && editor != grid && grid->isAncestorOf(editor));
   QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
   Type(text);
-  QVERIFY(!Access::Modified(fx.window));  // still editing
+  QVERIFY(!State::Modified(fx.window));  // still editing
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ void EditorGradesTest::presets() {
   Choose(fx.Find<QComboBox>("cbGrades"), preset);
   QCOMPARE(Rows(fx), rows);
   QCOMPARE(GradesCount(fx), int(rows.size()));
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
   QVERIFY(SaveOffered(fx));
 }
 
@@ -171,12 +171,12 @@ void EditorGradesTest::gradesCountResizesGrid() {
   ClickCounter(fx, "udGradesCount", true, 2);
   QCOMPARE(GradesCount(fx), 7);
   QCOMPARE(Rows(fx), (QStringList{"5/16/", "4/17/", "3/18/", "2/19/", "1/20/", "//", "//"}));
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::Modified(fx.window));
   QVERIFY(!SaveOffered(fx));
 
   Choose(fx.Find<QComboBox>("cbGrades"), 2);
   QCOMPARE(GradesCount(fx), 9);
-  Access::SetModified(fx.window, false);
+  SaveAndReturn(fx);
   ClickCounter(fx, "udGradesCount", false, 5);
   QCOMPARE(GradesCount(fx), 4);
   QCOMPARE(Rows(fx), (QStringList{"5/12/", "4-/13/", "4/14/", "3-/15/"}));
@@ -186,7 +186,7 @@ void EditorGradesTest::gradesCountResizesGrid() {
   // Rows dropped from the bottom lose their texts.
   ClickCounter(fx, "udGradesCount", true, 1);
   QCOMPARE(Row(fx, 5), QStringLiteral("//"));
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::Modified(fx.window));
   // The counter stops at 100.
   fx.Find<editor::UpDown>("udGradesCount")->SetPosition(99);
   ClickCounter(fx, "udGradesCount", true, 2);
@@ -201,26 +201,26 @@ void EditorGradesTest::editingCellMarksModified() {
   grid->setCurrentCell(1, 2);
   FocusOn(grid);
   Type(QStringLiteral("Veľmi dobre"));
-  QVERIFY(!Access::Modified(fx.window));  // still editing
+  QVERIFY(!State::Modified(fx.window));  // still editing
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QCoreApplication::processEvents();  // the grid takes the text after the key
   QCOMPARE(Row(fx, 2), QStringLiteral("4/17/Veľmi dobre"));
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
   QVERIFY(SaveOffered(fx));
   // Non-numeric bounds are taken as typed.
-  Access::SetModified(fx.window, false);
+  SaveAndReturn(fx);
   grid->setCurrentCell(0, 1);
   FocusOn(grid);
   Type(QStringLiteral("x"));
   fx.Key(Qt::Key_Escape);  // a cancelled edit is no change
   QCOMPARE(Row(fx, 1), QStringLiteral("5/16/"));
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::Modified(fx.window));
   grid->setCurrentCell(0, 1);
   FocusOn(grid);
   Type(QStringLiteral("veľa"));
   FocusOn(fx.Find<QWidget>("cbGrades"));  // leaving the cell ends the edit
   QCOMPARE(Row(fx, 1), QStringLiteral("5/veľa/"));
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
 }
 
 // The author edits a cell with the mouse and the keys and ends the edit by
@@ -241,7 +241,7 @@ void EditorGradesTest::cellLeftByAClickOnAnotherIsAnEdit() {
                     grid->visualRect(grid->model()->index(3, 0)).center());
   QCoreApplication::processEvents();
   QCOMPARE(Row(fx, 2), before.section(QLatin1Char('/'), 0, 1) + QStringLiteral("/Uspokojivo"));
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
   QVERIFY(SaveOffered(fx));
 
   fx.dialogs.answers = {shell::Answer::Yes, shell::Answer::Yes};  // save, and replace the file
@@ -273,7 +273,7 @@ void EditorGradesTest::cellEndedByACommandIsAnEdit() {
   gui_test::ChooseFromMenu(fx, "pmPrintTest");  // the preview is closed without printing
   QCOMPARE(fx.dialogs.asked.size(), 1);
   QCOMPARE(Row(fx, 1).section(QLatin1Char('/'), 2), QStringLiteral("Neuspel"));
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
   QVERIFY(SaveOffered(fx));
 
   fx.dialogs.answers = {shell::Answer::Cancel};
@@ -310,20 +310,19 @@ void EditorGradesTest::showTestNorms() {
   Fixture fx;
   GradePage(fx, 20);
   ClickCounter(fx, "udGradesCount", true, 3);  // rows to be replaced
-  core::TestDocument& document = Access::LinesToSetUp(fx.window);
-  document.plainLines = {"[Info]", "", "[Questions]", "", "[Norms]"};
-  if (norms.isEmpty()) document.plainLines.pop_back();
-  for (const QString& line : norms) document.plainLines.push_back(line.toStdString());
-  document.plainLines.push_back("");
-  document.plainLines.push_back("[Interpretations]");
-  // The norm rows as opening reads them.
-  core::ReadSection(document.plainLines, core::kSectionNorms, document.memNorms);
-  document.memInterpretations.clear();
-  for (const QString& line : interpretations) document.memInterpretations.push_back(line.toStdString());
-  fx.window.ShowTestNorms();
+  // A test file with these norm rows and interpretations, opened.
+  core::LineList lines = NewTestLines(fx);
+  core::LineList normLines;
+  for (const QString& line : norms) normLines.push_back(line.toStdString());
+  core::LineList interpretationLines;
+  for (const QString& line : interpretations) interpretationLines.push_back(line.toStdString());
+  ReplaceSection(lines, core::kSectionNorms, normLines);
+  ReplaceSection(lines, core::kSectionInterpretations, interpretationLines);
+  OpenLines(fx, lines);
+  QVERIFY(fx.dialogs.asked.isEmpty());  // a number of rows alone is no change
   QCOMPARE(Rows(fx), rows);
   QCOMPARE(GradesCount(fx), int(rows.size()));
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::Modified(fx.window));
   // The preset shown stays as it was.
   QCOMPARE(fx.Find<QComboBox>("cbGrades")->currentIndex(), 0);
 }

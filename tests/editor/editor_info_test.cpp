@@ -80,7 +80,7 @@ void EditorInfoTest::stateAfterNewTest() {
   QVERIFY(fx.Find<QPlainTextEdit>("memTestComment")->toPlainText().isEmpty());
 
   // 20 questions, each the empty record labelled by "A B C D"; question 1 shown.
-  const core::LineList& questions = Access::Questions(fx.window);
+  const core::LineList& questions = State::Questions(fx.window);
   QCOMPARE(int(questions.size()), 20);
   for (std::size_t i = 0; i < questions.size(); ++i) {
     QCOMPARE(QString::fromStdString(questions[i]),
@@ -101,8 +101,8 @@ void EditorInfoTest::stateAfterNewTest() {
   QCOMPARE(fx.Find<QTableWidget>("strgNorms")->rowCount(), 5);
   QCOMPARE(fx.Find<QTableWidget>("strgNorms")->item(4, 1)->text(), QStringLiteral("20"));
 
-  QVERIFY(Access::TestOpen(fx.window));
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(State::TestOpen(fx.window));
+  QVERIFY(!State::Modified(fx.window));
   QVERIFY(!SaveOffered(fx));
   QVERIFY(!Enabled(fx, "pmViewTestInfo"));
   for (const char* item : {"pmViewInstructions", "pmViewQuestions", "pmViewResults"}) {
@@ -116,7 +116,7 @@ void EditorInfoTest::stateAfterNewTest() {
   fx.Key(Qt::Key_F5);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlQuestions"));
   QCOMPARE(QApplication::focusWidget(), fx.Find<QWidget>("memQuestionText"));
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::Modified(fx.window));
   QCOMPARE(fx.dialogs.asked.size(), 0);
 }
 
@@ -133,28 +133,26 @@ void EditorInfoTest::newTestAsksAboutChanges() {
   Fixture fx;
   NewTest(fx);
   Type(QStringLiteral("Môj test"));
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
   fx.dialogs.answers = {answer};
   NewTest(fx);
   QCOMPARE(fx.dialogs.asked.size(), 1);
   QCOMPARE(fx.dialogs.asked.first().title, QStringLiteral("Zmeny v teste"));
   QCOMPARE(fx.Find<QLineEdit>("edtTestName")->text(), nameAfter);
-  QCOMPARE(Access::Modified(fx.window), answer == shell::Answer::Cancel);
+  QCOMPARE(State::Modified(fx.window), answer == shell::Answer::Cancel);
 }
 
 void EditorInfoTest::newTestReleasesLockedTest() {
   Fixture fx;
-  NewTest(fx);
+  // A test stamped by another program, opened: locked.
+  gui_test::WriteTest(AsideFolder(fx), QStringLiteral("cudzi.test"), MakeTest(3, "Cudzí test", "Iný program 2.0"));
+  OpenFile(fx, QDir(AsideFolder(fx)).filePath(QStringLiteral("cudzi.test")));
   auto* name = fx.Find<QLineEdit>("edtTestName");
-  name->setText(QStringLiteral("Cudzí"));
-  Access::Lock(fx.window);
-  name->setText(QStringLiteral("Cudzí test"));
   auto* title = fx.Find<QLabel>("lblTestNameTitle");
   QCOMPARE(title->text(), QStringLiteral("Cudzí test (nemožno editovať)"));
   QVERIFY(name->isReadOnly());
   QVERIFY(!fx.Find<QWidget>("cbAnswers")->isEnabled());
   QVERIFY(!fx.Find<QWidget>("strgNorms")->isEnabled());
-  Access::SetModified(fx.window, false);
 
   NewTest(fx);
   QCOMPARE(title->text(), QString());
@@ -350,9 +348,7 @@ void EditorInfoTest::fileNameRuleOnPaste() {
   QFETCH(QString, pasted);
   QFETCH(QString, kept);
   Fixture fx;
-  NewTest(fx);
-  fx.Find<QLineEdit>("edtTestName")->setText(QStringLiteral("Test"));
-  Access::SetModified(fx.window, false);
+  SavableUnmodifiedTest(fx);
   auto* file = fx.Find<QLineEdit>("edtTestFile");
   FocusOn(file);
   file->selectAll();
@@ -362,7 +358,7 @@ void EditorInfoTest::fileNameRuleOnPaste() {
   QCOMPARE(file->cursorPosition(), kept.size());
   // The paste, and once more the corrected text; that pass changes nothing.
   QCOMPARE(changes.size(), pasted == kept ? 1 : 2);
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
 }
 
 void EditorInfoTest::titleStripFollowsName() {
@@ -395,7 +391,7 @@ void EditorInfoTest::twoByteNameRule() {
   Fixture fx;
   NewTest(fx);
   Type(typed);
-  QCOMPARE(Access::Modified(fx.window), savable);
+  QCOMPARE(State::Modified(fx.window), savable);
   QCOMPARE(SaveOffered(fx), savable);
   // The file name is held to the same rule.
   auto* file = fx.Find<QLineEdit>("edtTestFile");
@@ -415,12 +411,12 @@ void EditorInfoTest::shortNameKeepsOtherChangesUnsaved() {
   Type(QStringLiteral("Popis testu"));
   FocusOn(fx.Find<QWidget>("memTestComment"));
   Type(QStringLiteral("Komentár"));
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::Modified(fx.window));
   QVERIFY(!SaveOffered(fx));
   // The second letter of the name is the change that counts.
   FocusOn(fx.Find<QWidget>("edtTestName"));
   Type(QStringLiteral("b"));
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
   QVERIFY(SaveOffered(fx));
 }
 
@@ -437,14 +433,14 @@ void EditorInfoTest::testListNames() {
   auto* list = fx.Find<shell::TestListView>("tvTest");
   QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
   QCOMPARE(gui_test::SelectedText(list), QStringLiteral("alfa"));
-  QCOMPARE(QDir::fromNativeSeparators(Access::SelectedTestPath(fx.window)),
+  QCOMPARE(QDir::fromNativeSeparators(State::SelectedTestPath(fx.window)),
            fx.folder.filePath(QStringLiteral("alfa.test")));
   // The arrows of the list move its selection; ← and → leaf through pages.
   FocusOn(list);
   fx.Key(Qt::Key_End);
   fx.Key(Qt::Key_Up);
   QCOMPARE(gui_test::SelectedText(list), QStringLiteral("EPSILON.TEST"));
-  QCOMPARE(QDir::fromNativeSeparators(Access::SelectedTestPath(fx.window)),
+  QCOMPARE(QDir::fromNativeSeparators(State::SelectedTestPath(fx.window)),
            fx.folder.filePath(QStringLiteral("EPSILON.TEST")));
   fx.Key(Qt::Key_Right);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlGuide"));
@@ -456,7 +452,7 @@ void EditorInfoTest::testListEmptyFolder() {
   auto* list = fx.Find<shell::TestListView>("tvTest");
   QCOMPARE(list->Rows(), 0);
   QCOMPARE(list->SelectedRow(), -1);
-  QVERIFY(Access::SelectedTestPath(fx.window).isEmpty());
+  QVERIFY(State::SelectedTestPath(fx.window).isEmpty());
 }
 
 void EditorInfoTest::testListScrollBarsAfterPointerEnters() {

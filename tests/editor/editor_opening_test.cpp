@@ -75,13 +75,13 @@ QStringList Snapshot(Fixture& fx) {
   state << QStringLiteral("choice=%1").arg(CheckedChoice(fx)) << GradeRows(fx);
   auto* title = fx.Find<QLabel>("lblTestNameTitle");
   state << QStringLiteral("title=%1 visible=%2").arg(title->text()).arg(title->isVisible());
-  state << QStringLiteral("page=%1 current=%2").arg(VisiblePage(fx)).arg(Access::CurrentPage(fx.window));
+  state << QStringLiteral("page=%1 current=%2").arg(VisiblePage(fx)).arg(State::CurrentPage(fx.window));
   state << QStringLiteral("modified=%1 locked=%2 open=%3 save=%4")
-               .arg(Access::Modified(fx.window))
-               .arg(Access::TestReadOnly(fx.window))
-               .arg(Access::TestOpen(fx.window))
+               .arg(State::Modified(fx.window))
+               .arg(State::TestReadOnly(fx.window))
+               .arg(State::TestOpen(fx.window))
                .arg(SaveOffered(fx));
-  for (const std::string& record : Access::Questions(fx.window)) {
+  for (const std::string& record : State::Questions(fx.window)) {
     state << QString::fromStdString(record);
   }
   return state;
@@ -155,9 +155,9 @@ void EditorOpeningTest::ownStampOpensEditable() {
   QCOMPARE(Box(fx, "memInstructions"), QStringLiteral("Odpovedajte pozorne.\n\nVeľa šťastia!"));
 
   // Editable, with the save commands off until the first change.
-  QVERIFY(Access::TestOpen(fx.window));
-  QVERIFY(!Access::TestReadOnly(fx.window));
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(State::TestOpen(fx.window));
+  QVERIFY(!State::TestReadOnly(fx.window));
+  QVERIFY(!State::Modified(fx.window));
   QVERIFY(!SaveOffered(fx));
   for (const char* name : kLockedReadOnly) QVERIFY2(!fx.Find<QLineEdit>(name)->isReadOnly(), name);
   for (const char* name : kLockedBoxes) QVERIFY2(!fx.Find<QPlainTextEdit>(name)->isReadOnly(), name);
@@ -189,7 +189,7 @@ void EditorOpeningTest::otherStampLocks() {
   OpenListed(fx, "cudzi");
   QCOMPARE(fx.dialogs.asked.size(), 0);
   QCOMPARE(Field(fx, "edtTestVerified"), stamp);
-  QVERIFY(Access::TestReadOnly(fx.window));
+  QVERIFY(State::TestReadOnly(fx.window));
   QCOMPARE(Title(fx), QStringLiteral("Cudzí test (nemožno editovať)"));
   for (const char* name : kLockedReadOnly) QVERIFY2(fx.Find<QLineEdit>(name)->isReadOnly(), name);
   for (const char* name : kLockedBoxes) QVERIFY2(fx.Find<QPlainTextEdit>(name)->isReadOnly(), name);
@@ -219,11 +219,11 @@ void EditorOpeningTest::otherStampLocks() {
   fx.Key(Qt::Key_F6);
   fx.Key(Qt::Key_F4);
   fx.Key(Qt::Key_F3);
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::Modified(fx.window));
   QVERIFY(!SaveOffered(fx));
   QCOMPARE(Title(fx), QStringLiteral("Cudzí test (nemožno editovať)"));
   // The stored records are the file's: stepping through changed none.
-  QCOMPARE(Access::Questions(fx.window).at(1),
+  QCOMPARE(State::Questions(fx.window).at(1),
            core::BuildPlainLayout(MakeTest(4, "Cudzí test", stamp.toStdString(), "2413")).at(14));
 }
 
@@ -261,8 +261,8 @@ void EditorOpeningTest::identifierAndTypeMessages() {
   QCOMPARE(Field(fx, "edtTestName"), QStringLiteral("Zemepis"));
   QCOMPARE(Field(fx, "edtTestID"), QStringLiteral("0.0"));
   QCOMPARE(Field(fx, "edtTestType"), QStringLiteral("00110000"));
-  QVERIFY(!Access::TestReadOnly(fx.window));
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::TestReadOnly(fx.window));
+  QVERIFY(!State::Modified(fx.window));
 
   // Saved, it carries the accepted identifier and type.
   fx.dialogs.asked.clear();
@@ -294,7 +294,7 @@ void EditorOpeningTest::fileNameValueTakesTheRule() {
   QVERIFY(fx.ready);
   OpenListed(fx, "subor");
   QCOMPARE(Field(fx, "edtTestFile"), shown);
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::Modified(fx.window));
   QVERIFY(!SaveOffered(fx));
   QCOMPARE(fx.dialogs.asked.size(), 0);
 }
@@ -331,13 +331,13 @@ void EditorOpeningTest::returnsToTheKindOfPage() {
   OpenListed(fx, "b");
   QCOMPARE(Field(fx, "edtTestName"), QStringLiteral("Druhý"));
   QCOMPARE(VisiblePage(fx), page);
-  QCOMPARE(Access::CurrentPage(fx.window), currentPage);
+  QCOMPARE(State::CurrentPage(fx.window), currentPage);
   // Question 1 of the opened test, whatever was shown before.
   QCOMPARE(Field(fx, "edtQuestionsCount"), QStringLiteral("5"));
   QCOMPARE(Field(fx, "edtQuestionNum"), QStringLiteral("1"));
   QCOMPARE(Box(fx, "memQuestionText"), QStringLiteral("Otázka 1"));
   QCOMPARE(CheckedChoice(fx), 4);
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::Modified(fx.window));
   QVERIFY(!SaveOffered(fx));
   QCOMPARE(fx.dialogs.asked.size(), 0);
 }
@@ -361,7 +361,7 @@ void EditorOpeningTest::numberOfQuestions() {
   QCOMPARE(Field(fx, "edtQuestionNum"), QStringLiteral("1"));
   fx.Key(Qt::Key_F5);
   if (records == 0) {
-    QCOMPARE(Access::Questions(fx.window), core::LineList{std::string(core::kEmptyQuestionRecord)});
+    QCOMPARE(State::Questions(fx.window), core::LineList{std::string(core::kEmptyQuestionRecord)});
     QCOMPARE(Box(fx, "memQuestionText"), QString());
     QCOMPARE(fx.Find<QRadioButton>("rb1")->text(), QString());
     QCOMPARE(CheckedChoice(fx), 0);
@@ -426,7 +426,7 @@ void EditorOpeningTest::unreadableFileChangesNothing() {
   if (!lockedBefore) {
     FocusOn(fx.Find<QWidget>("memQuestionText"));
     Type(QStringLiteral(" zmenená"));
-    QVERIFY(Access::Modified(fx.window));
+    QVERIFY(State::Modified(fx.window));
     fx.dialogs.answers = {Answer::No};
   }
   if (damage == QLatin1String("gone")) QVERIFY(QFile::remove(TestPath(fx, "b.test")));
@@ -456,7 +456,7 @@ void EditorOpeningTest::reopeningTheOpenTest() {
   OpenListed(fx, "a");
   QCOMPARE(fx.dialogs.asked.size(), 1);
   QCOMPARE(Field(fx, "edtTestDescription"), QStringLiteral("Pohoria a rieky"));
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::Modified(fx.window));
 
   // Enter opens the selected test unless the file field names it.
   auto* list = fx.Find<shell::TestListView>("tvTest");
@@ -516,7 +516,7 @@ void EditorOpeningTest::changeQuestion() {
   FocusOn(fx.Find<QWidget>("edtTestFile"));
   fx.Find<QLineEdit>("edtTestFile")->selectAll();
   Type(QStringLiteral("moj"));
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
 
   fx.dialogs.answers = answers;
   if (command == QLatin1String("open")) {
@@ -551,10 +551,10 @@ void EditorOpeningTest::changeQuestion() {
   if (!goesOn) {
     QVERIFY(fx.window.isVisible());
     QCOMPARE(Field(fx, "edtTestName"), QStringLiteral("Môj test"));
-    QVERIFY(Access::Modified(fx.window));
+    QVERIFY(State::Modified(fx.window));
   } else if (command == QLatin1String("open")) {
     QCOMPARE(Field(fx, "edtTestName"), QStringLiteral("Druhý"));
-    QVERIFY(!Access::Modified(fx.window));
+    QVERIFY(!State::Modified(fx.window));
   } else if (command == QLatin1String("new")) {
     QCOMPARE(Field(fx, "edtTestName"), QString());
     QCOMPARE(Field(fx, "edtTestFile"), QStringLiteral("NewTest"));
@@ -573,7 +573,7 @@ void EditorOpeningTest::hiddenPagesAreBuiltAfterTheFirstFrame() {
   QCOMPARE(window.findChild<shell::TestListView*>("tvTest")->Rows(), 1);
   gui_test::ShowAndCheckDeferredPages(window);
   if (QTest::currentTestFailed()) return;
-  QVERIFY(!Access::Modified(window));
+  QVERIFY(!State::Modified(window));
   for (const char* control : {"lblToTestInfo", "lblFinishTest", "sbSaveTest"})
     QVERIFY2(!window.findChild<QWidget*>(control)->isEnabled(), control);
   QCOMPARE(window.findChild<shell::PageArea*>("pnlContent")->VisiblePage()->objectName(), QStringLiteral("pnlIntro"));
@@ -593,8 +593,8 @@ void EditorOpeningTest::commandsBeforeTheFirstFrameBuildThePages() {
     window.LoadTestFromFile(shell::ToPath(unshown.folder.filePath("zemepis.test")));
     QVERIFY(window.Completed());
     QCOMPARE(window.findChild<QLineEdit*>("edtTestName")->text(), QStringLiteral("Zemepis"));
-    QVERIFY(!Access::Modified(window));
-    QVERIFY(Access::TestOpen(window));
+    QVERIFY(!State::Modified(window));
+    QVERIFY(State::TestOpen(window));
     QVERIFY(unshown.dialogs.asked.isEmpty());
   }
   {
@@ -603,7 +603,7 @@ void EditorOpeningTest::commandsBeforeTheFirstFrameBuildThePages() {
     window.mmFileNewClick();
     QVERIFY(window.Completed());
     QCOMPARE(page(window), QStringLiteral("pnlTestInfo"));
-    QVERIFY(!Access::Modified(window));
+    QVERIFY(!State::Modified(window));
     QVERIFY(unshown.dialogs.asked.isEmpty());
   }
   {

@@ -33,7 +33,7 @@ void EditorPrintTest::sheetAndKeyOfTheOpenTest() {
   Fixture fx([](const QString& folder) { WriteTest(folder, QStringLiteral("t.test"), MakeTest(3, "Zemepis Ľ")); });
   QVERIFY(fx.ready);
   OpenListed(fx, QStringLiteral("t"));
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::Modified(fx.window));
 
   const QString sheet = fx.folder.filePath(QStringLiteral("test.pdf"));
   const QString key = fx.folder.filePath(QStringLiteral("kluc.pdf"));
@@ -44,7 +44,7 @@ void EditorPrintTest::sheetAndKeyOfTheOpenTest() {
   QCOMPARE(fx.dialogs.asked.at(0).kind, Kind::Print);
   QCOMPARE(fx.dialogs.asked.at(0).title, QStringLiteral("Tlačiť test"));
   QCOMPARE(fx.dialogs.asked.at(1).title, QStringLiteral("Tlačiť kľúč"));
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::Modified(fx.window));
 
   const QString sheetText = PdfWords(sheet);
   QVERIFY2(sheetText.contains(QStringLiteral("Zemepis Ľ")), qPrintable(sheetText));
@@ -91,7 +91,7 @@ void EditorPrintTest::onlyWithATestAndNothingWhenClosed() {
   QVERIFY(fx.dialogs.asked.isEmpty());
   // A locked test prints too; a preview closed without printing writes nothing.
   OpenListed(fx, QStringLiteral("t"));
-  QVERIFY(Access::TestReadOnly(fx.window));
+  QVERIFY(State::TestReadOnly(fx.window));
   QVERIFY(Enabled(fx, "pmPrintTest"));
   QVERIFY(Enabled(fx, "pmPrintKey"));
   ChooseFromMenu(fx, "pmPrintKey");

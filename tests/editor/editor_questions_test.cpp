@@ -29,7 +29,7 @@ std::string NamedRecord(int n) {
 }
 
 QString Record(Fixture& fx, int number) {
-  return QString::fromStdString(Access::Questions(fx.window).at(static_cast<std::size_t>(number - 1)));
+  return QString::fromStdString(State::Questions(fx.window).at(static_cast<std::size_t>(number - 1)));
 }
 
 QString Shown(const Fixture& fx, const char* box) { return fx.Find<QPlainTextEdit>(box)->toPlainText(); }
@@ -45,13 +45,18 @@ int CheckedChoice(const Fixture& fx) {
   return 0;
 }
 
-// A new test whose questions carry the named records, on the question page
-// with question 1 shown and the caret in its text.
-void NamedQuestions(Fixture& fx) {
-  SavableUnmodifiedTest(fx);
-  for (int n = 1; n <= 20; ++n) Access::SetRecord(fx.window, static_cast<std::size_t>(n - 1), NamedRecord(n));
-  Access::ShowCurrentQuestion(fx.window);
-  Access::SetModified(fx.window, false);
+// The named records of `count` questions.
+core::LineList NamedRecords(int count) {
+  core::LineList records;
+  for (int n = 1; n <= count; ++n) records.push_back(NamedRecord(n));
+  return records;
+}
+
+// An unmodified test whose questions carry these records (20 named ones by
+// default), on the question page with question 1 shown and the caret in its
+// text.
+void NamedQuestions(Fixture& fx, const core::LineList& records = NamedRecords(20)) {
+  SavableUnmodifiedTest(fx, records);
   fx.Key(Qt::Key_F5);
   QVERIFY(QApplication::focusWidget() == fx.Find<QWidget>("memQuestionText"));
 }
@@ -137,19 +142,20 @@ void EditorQuestionsTest::pageControls() {
 
 void EditorQuestionsTest::showsRecordAndChoice() {
   Fixture fx;
-  NamedQuestions(fx);
+  core::LineList records = NamedRecords(20);
+  // A record flagged "0;0;0;0;" shows no choice; its labels show as stored.
+  records[1] = "Q020 2 Bez voľby{;}&1 a;&2 b;&3 c;&4 d;{;}0;0;0;0;{;}";
+  // A record with missing delimiters shows empty fields.
+  records[2] = "Q020 3 Bez konca";
+  NamedQuestions(fx, records);
   QCOMPARE(Shown(fx, "memQuestionText"), QStringLiteral("Otázka 1"));
   QCOMPARE(Shown(fx, "memAnswer4"), QStringLiteral("odpoveď 1.4"));
   QCOMPARE(CheckedChoice(fx), 3);
-  // A record flagged "0;0;0;0;" shows no choice; its labels show as stored.
-  Access::SetRecord(fx.window, 1, "Q020 2 Bez voľby{;}&1 a;&2 b;&3 c;&4 d;{;}0;0;0;0;{;}");
   fx.Key(Qt::Key_Right, Qt::AltModifier);
   QCOMPARE(ShownNumber(fx), 2);
   QCOMPARE(Shown(fx, "memQuestionText"), QStringLiteral("Bez voľby"));
   QCOMPARE(CheckedChoice(fx), 0);
   QCOMPARE(fx.Find<QRadioButton>("rb2")->text(), QStringLiteral("&2"));
-  // A record with missing delimiters shows empty fields.
-  Access::SetRecord(fx.window, 2, "Q020 3 Bez konca");
   fx.Key(Qt::Key_Right, Qt::AltModifier);
   QCOMPARE(Shown(fx, "memQuestionText"), QStringLiteral("Bez konca"));
   QCOMPARE(Shown(fx, "memAnswer1"), QString());
@@ -193,7 +199,7 @@ void EditorQuestionsTest::steppingThroughAllLeavesSavingDisabled() {
   QTest::mouseClick(fx.Find<QToolButton>("sbLastQuestion"), Qt::LeftButton);
   QTest::mouseClick(fx.Find<QToolButton>("sbPriorQuestion"), Qt::LeftButton);
   QCOMPARE(ShownNumber(fx), 19);
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::Modified(fx.window));
   QVERIFY(!SaveOffered(fx));
   // Storing rewrote every record as it was.
   for (int n = 1; n <= 20; ++n) QCOMPARE(Record(fx, n), QString::fromStdString(NamedRecord(n)));
@@ -204,11 +210,11 @@ void EditorQuestionsTest::typingThenAltRightStoresAndStaysModified() {
   NamedQuestions(fx);
   CaretToEnd();
   Type(QStringLiteral("?"));
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
   fx.Key(Qt::Key_Right, Qt::AltModifier);
   QCOMPARE(ShownNumber(fx), 2);
   QVERIFY(Record(fx, 1).startsWith(QStringLiteral("Q020 1 Otázka 1?{;}")));
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
   QVERIFY(SaveOffered(fx));
   // Choosing another answer is a change too.
   QTest::mouseClick(fx.Find<QRadioButton>("rb1"), Qt::LeftButton);
@@ -248,7 +254,7 @@ void EditorQuestionsTest::questionKeys() {
   fx.Key(Qt::Key_Right);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlEvaluation"));
   QCOMPARE(ShownNumber(fx), 1);
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::Modified(fx.window));
 }
 
 void EditorQuestionsTest::altArrowInEitherOrderOfLettingGo_data() {
@@ -356,7 +362,7 @@ void EditorQuestionsTest::answerStyles() {
   QCOMPARE(Shown(fx, "memQuestionText"), QStringLiteral("Otázka 3 a"));
   for (int i = 0; i < 4; ++i) QCOMPARE(fx.Find<QRadioButton>(kChoices[i])->text(), labels[i]);
   QCOMPARE(CheckedChoice(fx), 3);
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
   // Shown afresh, as after leafing to it: caret at the start, nothing to undo.
   auto* text = fx.Find<QPlainTextEdit>("memQuestionText");
   QCOMPARE(text->textCursor().position(), 0);
@@ -402,12 +408,12 @@ void EditorQuestionsTest::aClickAnywhereOnAChoiceChoosesIt() {
   Fixture fx;
   NamedQuestions(fx);
   Choose(fx.Find<QComboBox>("cbAnswers"), style);
-  Access::SetModified(fx.window, false);
+  SaveAndReturn(fx);
   QCOMPARE(CheckedChoice(fx), 3);
   auto* rb2 = fx.Find<QRadioButton>("rb2");
   gui_test::ClickButtonAt(rb2, where);
   QCOMPARE(CheckedChoice(fx), 2);
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
   // The choice is the question's: leafing away and back keeps it.
   FocusOn(fx.Find<QWidget>("memQuestionText"));
   fx.Key(Qt::Key_Right, Qt::AltModifier);
@@ -438,11 +444,11 @@ void EditorQuestionsTest::answerEditAloneCountsAsChange() {
   FocusOn(fx.Find<QWidget>("memAnswer2"));
   CaretToEnd();
   Type(QStringLiteral("x"));
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
   QVERIFY(SaveOffered(fx));
   fx.Key(Qt::Key_Right, Qt::AltModifier);
   QCOMPARE(ShownNumber(fx), 2);
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
   QVERIFY(Record(fx, 1).contains(QStringLiteral("&B odpoveď 1.2x;")));
   // The change question protects it.
   FocusOn(fx.Find<QWidget>("memQuestionText"));
@@ -459,18 +465,23 @@ void EditorQuestionsTest::loweringKeepsRecordsBeyondCount() {
   for (int i = 0; i < 7; ++i) fx.Key(Qt::Key_Right, Qt::AltModifier);
   QCOMPARE(ShownNumber(fx), 8);
   CaretToEnd();
-  Type(QStringLiteral(" neuložená"));
+  Type(QStringLiteral(" upravená"));
   ClickCounter(fx, "udQuestionsCount", false, 15);
   QCOMPARE(QuestionsCount(fx), 5);
   QCOMPARE(ShownNumber(fx), 5);
   QCOMPARE(Shown(fx, "memQuestionText"), QStringLiteral("Otázka 5"));
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
   // No step goes beyond the count now.
   fx.Key(Qt::Key_Right, Qt::AltModifier);
   QCOMPARE(ShownNumber(fx), 5);
-  // The records stay, the edit shown when lowering was not stored.
-  QCOMPARE(int(Access::Questions(fx.window).size()), 20);
-  for (int n = 6; n <= 20; ++n) QCOMPARE(Record(fx, n), QString::fromStdString(NamedRecord(n)));
+  // The records stay, with what the author typed into question 8 before
+  // lowering the number.
+  QCOMPARE(int(State::Questions(fx.window).size()), 20);
+  for (int n = 6; n <= 20; ++n) {
+    QString record = QString::fromStdString(NamedRecord(n));
+    if (n == 8) record.replace(QStringLiteral("Otázka 8{;}"), QStringLiteral("Otázka 8 upravená{;}"));
+    QCOMPARE(Record(fx, n), record);
+  }
 
   ClickCounter(fx, "udQuestionsCount", true, 3);
   QCOMPARE(QuestionsCount(fx), 8);
@@ -478,7 +489,8 @@ void EditorQuestionsTest::loweringKeepsRecordsBeyondCount() {
   for (int n = 6; n <= 8; ++n) {
     fx.Key(Qt::Key_Right, Qt::AltModifier);
     QCOMPARE(ShownNumber(fx), n);
-    QCOMPARE(Shown(fx, "memQuestionText"), QStringLiteral("Otázka %1").arg(n));
+    QCOMPARE(Shown(fx, "memQuestionText"),
+             QStringLiteral("Otázka %1").arg(n) + (n == 8 ? QStringLiteral(" upravená") : QString()));
     QCOMPARE(CheckedChoice(fx), 3);
   }
   fx.Key(Qt::Key_Right, Qt::AltModifier);
@@ -490,13 +502,13 @@ void EditorQuestionsTest::counterStopsAtOneAndTwenty() {
   NamedQuestions(fx);
   ClickCounter(fx, "udQuestionsCount", true, 1);
   QCOMPARE(QuestionsCount(fx), 20);
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::Modified(fx.window));
   ClickCounter(fx, "udQuestionsCount", false, 21);
   QCOMPARE(QuestionsCount(fx), 1);
   QCOMPARE(ShownNumber(fx), 1);
   fx.Key(Qt::Key_End, Qt::AltModifier);
   QCOMPARE(ShownNumber(fx), 1);
-  QCOMPARE(int(Access::Questions(fx.window).size()), 20);
+  QCOMPARE(int(State::Questions(fx.window).size()), 20);
 }
 
 void EditorQuestionsTest::addQuestion_data() {
@@ -513,22 +525,22 @@ void EditorQuestionsTest::addQuestion() {
   QFETCH(bool, keptRecord);
   QFETCH(int, count);
   Fixture fx;
-  NamedQuestions(fx);
-  ClickCounter(fx, "udQuestionsCount", false, lowerBy);
-  // As an opened test of 12 questions has: no records beyond them.
-  if (!keptRecord) Access::RecordsToSetUp(fx.window).resize(12);
-  Access::SetModified(fx.window, false);
+  // A lower number of questions keeps the records beyond it; an opened test
+  // of 12 questions has none.
+  NamedQuestions(fx, NamedRecords(keptRecord ? 20 : 20 - lowerBy));
+  if (keptRecord) ClickCounter(fx, "udQuestionsCount", false, lowerBy);
+  if (State::Modified(fx.window)) SaveAndReturn(fx);
   fx.Key(Qt::Key_Right, Qt::AltModifier);
   CaretToEnd();
   Type(QStringLiteral("!"));
-  Access::SetModified(fx.window, false);
+  SaveAndReturn(fx);  // the question page shows question 2 still
   QTest::mouseClick(fx.Find<QToolButton>("sbAddQuestion"), Qt::LeftButton);
   QCOMPARE(QuestionsCount(fx), count);
   QCOMPARE(ShownNumber(fx), count);
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
   QCOMPARE(QApplication::focusWidget(), fx.Find<QWidget>("memQuestionText"));
   QVERIFY(Record(fx, 2).startsWith(QStringLiteral("Q020 2 Otázka 2!{;}")));
-  QCOMPARE(int(Access::Questions(fx.window).size()), keptRecord ? 20 : 13);
+  QCOMPARE(int(State::Questions(fx.window).size()), keptRecord ? 20 : 13);
   if (keptRecord) {
     QCOMPARE(Shown(fx, "memQuestionText"), QStringLiteral("Otázka %1").arg(count));
     QCOMPARE(CheckedChoice(fx), 3);
@@ -551,7 +563,7 @@ void EditorQuestionsTest::instructionsChangeMarksModified() {
   FocusOn(instructions);
   QVERIFY(!SaveOffered(fx));
   Type(QStringLiteral("Čas: 10 minút."));
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
   QVERIFY(SaveOffered(fx));
   // Long instructions are not cut.
   instructions->insertPlainText(QString(6000, QLatin1Char('x')));
@@ -564,11 +576,11 @@ void EditorQuestionsTest::evaluationPageStoresQuestionWithoutChange() {
   fx.Key(Qt::Key_Right, Qt::AltModifier);
   CaretToEnd();
   Type(QStringLiteral("?"));
-  // As if the test had just been saved with this text on screen.
-  Access::SetModified(fx.window, false);
+  // The test saved with this text on screen.
+  SaveAndReturn(fx);
   fx.Key(Qt::Key_F6);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlEvaluation"));
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::Modified(fx.window));
   QVERIFY(!SaveOffered(fx));
   QVERIFY(Record(fx, 2).startsWith(QStringLiteral("Q020 2 Otázka 2?{;}")));
 }

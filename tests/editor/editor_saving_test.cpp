@@ -28,7 +28,7 @@ void Save(Fixture& fx) { fx.Key(Qt::Key_S, Qt::ControlModifier); }
 void NamedNewTest(Fixture& fx) {
   NewTest(fx);
   Type(QStringLiteral("Test"));
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
 }
 
 QString TestPath(const Fixture& fx, const QString& file) {
@@ -150,7 +150,7 @@ void EditorSavingTest::layoutFromThePages() {
       "[Instructions]", "Prvý riadok", "|", longLine, ""};
 
   // What the save built, with the content key that the cipher filled in.
-  QStringList built = ToStrings(Access::Document(fx.window).plainLines);
+  QStringList built = ToStrings(State::Document(fx.window).plainLines);
   QCOMPARE(built.size(), expected.size());
   const QString keyLine = built.at(10);
   QVERIFY(QRegularExpression(QStringLiteral("^VerifyKey=\\d{20}$")).match(keyLine).hasMatch());
@@ -227,10 +227,10 @@ void EditorSavingTest::stateAfterASave() {
   Save(fx);
   QCOMPARE(fx.dialogs.asked.size(), 0);
   QVERIFY(QFile::exists(TestPath(fx, "NewTest.test")));
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::Modified(fx.window));
   QVERIFY(!SaveOffered(fx));
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlIntro"));
-  QCOMPARE(Access::CurrentPage(fx.window), 5);  // the save shows the page without a page command
+  QCOMPARE(State::CurrentPage(fx.window), 5);  // the save shows the page without a page command
   QCOMPARE(ListedTests(fx), QStringList{QStringLiteral("NewTest")});
   // The test stays open and editable.
   fx.Key(Qt::Key_F5);
@@ -262,7 +262,7 @@ void EditorSavingTest::onlyTheCountedQuestions() {
   const QStringList records = SectionBody(PlainLines(TestPath(fx, "NewTest.test")), "[Questions]");
   QCOMPARE(records.size(), 15);
   QCOMPARE(records.last(), QStringLiteral("Q020 15 {;}&A ;&B ;&C ;&D ;{;}0;0;0;0;{;}"));
-  QCOMPARE(int(Access::Questions(fx.window).size()), 20);  // kept, not written
+  QCOMPARE(int(State::Questions(fx.window).size()), 20);  // kept, not written
 }
 
 void EditorSavingTest::twoSavesOnOneDayAreIdentical() {
@@ -306,11 +306,11 @@ void EditorSavingTest::refusedOverwriteKeepsTheOldFile() {
   Save(fx);
   QCOMPARE(fx.dialogs.asked.size(), 1);
   QCOMPARE(FileBytes(path), old);
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
   QVERIFY(SaveOffered(fx));
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlTestInfo"));
   // The layout was built all the same.
-  QVERIFY(ToStrings(Access::Document(fx.window).plainLines)
+  QVERIFY(ToStrings(State::Document(fx.window).plainLines)
               .contains(QStringLiteral("Description=nový popis")));
 }
 
@@ -322,7 +322,7 @@ void EditorSavingTest::nothingIsSavedBeforeATestIsOpen() {
   QCOMPARE(FolderEntries(fx.folder.path()), QStringList());
   QCOMPARE(fx.dialogs.asked.size(), 0);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlIntro"));
-  QVERIFY(!Access::TestOpen(fx.window));
+  QVERIFY(!State::TestOpen(fx.window));
 }
 
 void EditorSavingTest::missingTestsFolderIsMade() {
@@ -335,7 +335,7 @@ void EditorSavingTest::missingTestsFolderIsMade() {
   QCOMPARE(fx.dialogs.asked.size(), 0);
   QCOMPARE(PlainLines(TestPath(fx, "NewTest.test")).value(6), QStringLiteral("Name=Test"));
   QCOMPARE(ListedTests(fx), QStringList{QStringLiteral("NewTest")});
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::Modified(fx.window));
 }
 
 void EditorSavingTest::failedWriteKeepsEverything_data() {
@@ -389,11 +389,11 @@ void EditorSavingTest::failedWriteKeepsEverything() {
     }
   } else if (failure == QLatin1String("failing")) {
     // The bytes are in the temporary file; then the disk is full.
-    Access::BeforeCommit(fx.window, [&](QSaveFile& file) {
+    fx.files.beforeCommit = [&](QSaveFile& file) {
       file.write("...");
       file.cancelWriting();
       simulated = file.errorString();
-    });
+    };
   }
 
   Save(fx);
@@ -416,19 +416,19 @@ void EditorSavingTest::failedWriteKeepsEverything() {
     QCOMPARE(FileBytes(path), old);
     QCOMPARE(FolderEntries(folder), entries);
   }
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
   QVERIFY(SaveOffered(fx));
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlTestInfo"));
 
   // Once the cause is gone, the same changes are saved.
-  Access::BeforeCommit(fx.window, {});
+  fx.files.beforeCommit = {};
   QFile::setPermissions(folder, permissions);
   if (blocked) QVERIFY(QFile::remove(folder));
   fx.dialogs.asked.clear();
   if (!blocked) fx.dialogs.answers = {Answer::Yes};
   Save(fx);
   QCOMPARE(fx.dialogs.asked.size(), blocked ? 0 : 1);
-  QVERIFY(!Access::Modified(fx.window));
+  QVERIFY(!State::Modified(fx.window));
   const QStringList saved = PlainLines(path);
   QCOMPARE(saved.value(blocked ? 6 : 7),
            blocked ? QStringLiteral("Name=Test") : QStringLiteral("Description=Pohoria a rieky a moria"));
@@ -492,7 +492,7 @@ void EditorSavingTest::closeAfterAFailedSaveAsksOnce() {
   QCOMPARE(fx.dialogs.asked.first().kind, Kind::YesNoCancel);
   QCOMPARE(fx.dialogs.unanswered, 0);
   QVERIFY(fx.window.isVisible());
-  QVERIFY(Access::Modified(fx.window));
+  QVERIFY(State::Modified(fx.window));
 }
 
 void EditorSavingTest::recordSeparatorsInTexts() {
@@ -505,7 +505,7 @@ void EditorSavingTest::recordSeparatorsInTexts() {
   QTest::mouseClick(fx.Find<QRadioButton>("rb3"), Qt::LeftButton);
   FocusOn(fx.Find<QWidget>("memQuestionText"));
   fx.Key(Qt::Key_Right, Qt::AltModifier);
-  const std::string record = Access::Questions(fx.window).at(0);
+  const std::string record = State::Questions(fx.window).at(0);
   QCOMPARE(QString::fromStdString(record),
            QStringLiteral("Q020 1 Čo znamená {,} v zázname?{;}&A oddeľovač, nič iné;"
                           "&B bodkočiarka,;&C ;&D ;{;}0;0;1;0;{;}"));

@@ -17,7 +17,7 @@
 #include "core/question_record.h"
 #include "core/text_utils.h"
 #include "shell/clock.h"
-#include "shell/core_bridge.h"
+#include "shell/file_saver.h"
 #include "test_helpers.h"
 
 namespace editor {
@@ -56,7 +56,13 @@ std::string Bytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-QString Folder(const TempDir& dir) { return shell::PathText(dir.path()); }
+// A path as Qt takes it (the session links no widgets, nor the shell's
+// bridge).
+QString PathText(const std::filesystem::path& path) {
+  return QString::fromStdU16String(path.u16string());
+}
+
+QString Folder(const TempDir& dir) { return PathText(dir.path()); }
 
 const auto kNeverAsked = [] {
   ADD_FAILURE() << "the change question was asked";
@@ -66,11 +72,15 @@ const auto kNeverAsked = [] {
 struct SessionTest : ::testing::Test {
   TempDir dir;
   FixedClock clock;
-  EditorSession session{Folder(dir), clock};
+  shell::FileSaver files;
+  EditorSession session{Folder(dir), clock, files};
+
+  // The record as the author leaves question `number` on its page.
+  void Put(int number, const std::string& record) { session.EditQuestion(number, QuestionOf(record)); }
 
   // A new test that can be saved: named, with a file name.
   void NewNamed(const std::string& name = "Zemepis", const std::string& file = "zemepis") {
-    session.New(0);
+    session.New();
     core::TestInfo info = session.Test().info;
     info.name = name;
     info.fileName = file;
@@ -80,13 +90,16 @@ struct SessionTest : ::testing::Test {
 
 TEST_F(SessionTest, NewTestHasTwentyEmptyQuestionsAndNoChanges) {
   EXPECT_FALSE(session.IsOpen());
-  session.New(0);
+  session.New();
   EXPECT_TRUE(session.IsOpen());
   EXPECT_FALSE(session.IsLocked());
   EXPECT_FALSE(session.IsModified());
   const EditorTest& test = session.Test();
   EXPECT_EQ(test.questionsCount, 20);
-  EXPECT_EQ(test.records, core::LineList(20, std::string(core::kEmptyQuestionRecord)));
+  // Empty questions whose answers are labelled A to D.
+  ASSERT_EQ(test.records.size(), 20u);
+  EXPECT_EQ(test.records.front(), "Q020 1 {;}&A ;&B ;&C ;&D ;{;}0;0;0;0;{;}");
+  EXPECT_EQ(test.records.back(), "Q020 20 {;}&A ;&B ;&C ;&D ;{;}0;0;0;0;{;}");
   EXPECT_EQ(test.info.fileName, "NewTest");
   EXPECT_EQ(test.info.verified, "Zentavo 1.0");
   EXPECT_EQ(test.info.idt, "0.0");
@@ -111,30 +124,62 @@ TEST_F(SessionTest, ChangesCountOnlyInATestThatCanBeSaved) {
   }
 }
 
-TEST_F(SessionTest, EveryEditMarksTheTestAndStoringDoesNot) {
+TEST_F(SessionTest, EveryEditMarksTheTest) {
   NewNamed();
-  ASSERT_TRUE(session.Save([] { return true; }).outcome == Saved::Saved);
-  EXPECT_FALSE(session.IsModified());
-
-  // What the pages show stored back: no edit.
-  session.StoreQuestion(1, Record(1, "Nová"));
-  session.StoreShown(session.Test().info, session.Test().grades, {"iné"});
-  session.StoreGrades(core::PresetScale(1, 20));
-  EXPECT_FALSE(session.IsModified());
-  EXPECT_EQ(session.Test().records.at(0), Record(1, "Nová"));
-
   const std::vector<std::function<void()>> edits = {
-      [&] { session.EditQuestion(); },
+      [&] { Put(1, Record(1, "Nová")); },
       [&] { session.EditQuestionsCount(20); },  // the same count: still the author's edit
+      [&] { session.ApplyAnswerStyle(2); },
       [&] { session.EditGrades(core::PresetScale(2, 20)); },
+      [&] { session.ApplyGradePreset(1); },
       [&] { session.EditInstructions({"Pokyn"}); },
       [&] { session.EditInfo(session.Test().info); },
   };
   for (std::size_t i = 0; i < edits.size(); ++i) {
     ASSERT_TRUE(session.Save([] { return true; }).outcome == Saved::Saved);
+    ASSERT_FALSE(session.IsModified());
     edits[i]();
     EXPECT_TRUE(session.IsModified()) << "edit " << i;
   }
+  // The question keeps what the author typed.
+  EXPECT_EQ(session.Test().records.at(0).rfind("Q020 1 Nová{;}", 0), 0u);
+  // A number of grade rows alone is no change the author is asked about.
+  ASSERT_TRUE(session.Save([] { return true; }).outcome == Saved::Saved);
+  session.SetGradesCount(12);
+  EXPECT_FALSE(session.IsModified());
+  EXPECT_EQ(session.Test().grades.size(), 12u);
+}
+
+// Each value is kept within its rule, whatever the page sent.
+TEST_F(SessionTest, EditsKeepTheRulesOfTheValues) {
+  NewNamed();
+  core::TestInfo info = session.Test().info;
+  info.name = std::string(50, 'n');
+  info.fileName = "môj test/1.verzia";
+  info.description = std::string(70, 'd');
+  info.comment = std::string(4095, 'c') + "\n";
+  session.EditInfo(info);
+  EXPECT_EQ(session.Test().info.name, std::string(40, 'n'));
+  EXPECT_EQ(session.Test().info.fileName, "môj_test_1_verzia");
+  EXPECT_EQ(session.Test().info.description, std::string(60, 'd'));
+  // A line break counts twice, as the CR LF it is written as: it does not fit.
+  EXPECT_EQ(session.Test().info.comment, std::string(4095, 'c'));
+
+  // A question's separators would split its record when read back.
+  QuestionValues question = session.Question(1);
+  question.text = QStringLiteral("a {;} b");
+  question.answers[1] = QStringLiteral("x; y");
+  question.correct = 1;
+  session.EditQuestion(1, question);
+  EXPECT_EQ(session.Test().records.at(0), "Q020 1 a {,} b{;}&A ;&B x, y;&C ;&D ;{;}0;1;0;0;{;}");
+  EXPECT_EQ(session.Question(1).answers[1], QStringLiteral("x, y"));
+  EXPECT_EQ(session.Question(1).correct, std::optional<int>(1));
+
+  // The grade rows stay between 4 and 100.
+  session.EditGrades({{"1", "2", ""}});
+  EXPECT_EQ(session.Test().grades.size(), 4u);
+  session.SetGradesCount(120);
+  EXPECT_EQ(session.Test().grades.size(), 100u);
 }
 
 TEST_F(SessionTest, QuestionsCountStaysWithinOneAndTwentyAndKeepsRecords) {
@@ -147,20 +192,19 @@ TEST_F(SessionTest, QuestionsCountStaysWithinOneAndTwentyAndKeepsRecords) {
   session.EditQuestionsCount(25);
   EXPECT_EQ(session.Test().questionsCount, 20);
   // A number past the records appends one.
-  session.StoreQuestion(21, Record(21, "Navyše"));
+  Put(21, Record(21, "Navyše"));
   EXPECT_EQ(session.Test().records.size(), 21u);
 }
 
 // The answer style rewrites the labels of the counted questions only, keeps
 // texts, line breaks and the first correct answer, numbers each record by its
-// place, and is no edit by itself.
-TEST_F(SessionTest, RelabellingKeepsEverythingButTheLabels) {
+// place, and is an edit.
+TEST_F(SessionTest, AnAnswerStyleKeepsEverythingButTheLabels) {
   struct Case {
     const char* what;
     std::string before;
     std::string after;
   };
-  const std::array<std::string, 4> digits{"&1", "&2", "&3", "&4"};
   const std::vector<Case> cases = {
       {"labels of another style", "Q020 1 Koľko?{;}&A a;&B b;&C c;&D d;{;}0;0;1;0;{;}",
        "Q020 1 Koľko?{;}&1 a;&2 b;&3 c;&4 d;{;}0;0;1;0;{;}"},
@@ -175,21 +219,23 @@ TEST_F(SessionTest, RelabellingKeepsEverythingButTheLabels) {
        "Q020 1 Inde{;}&1 a;&2 b;&3 c;&4 d;{;}1;0;0;0;{;}"},
   };
   for (const Case& c : cases) {
-    NewNamed();
-    ASSERT_TRUE(session.Save([] { return true; }).outcome == Saved::Saved);
-    session.StoreQuestion(1, c.before);
-    session.RelabelAnswers(digits);
+    // The record as a file holds it.
+    core::PlainTest test = MakeTest(1);
+    test.questions = {c.before};
+    ASSERT_EQ(session.Open(dir.WriteTest("r.test", test), [] { return true; }).outcome, Outcome::Opened);
+    session.ApplyAnswerStyle(2);
     EXPECT_EQ(session.Test().records.at(0), c.after) << c.what;
-    EXPECT_FALSE(session.IsModified()) << c.what;
+    EXPECT_TRUE(session.IsModified()) << c.what;
   }
 
   // Records beyond the number of questions are kept as they are.
-  NewNamed();
-  session.EditQuestionsCount(2);
+  core::PlainTest test = MakeTest(2);
   const std::string third = "Q020 3 Mimo{;}&A a;&B b;&C c;&D d;{;}1;0;0;0;{;}";
-  session.StoreQuestion(3, third);
-  session.RelabelAnswers({"", "", "", ""});
-  EXPECT_EQ(session.Test().records.at(0), "Q020 1 {;} ; ; ; ;{;}0;0;0;0;{;}");
+  test.questions.push_back(third);
+  ASSERT_EQ(session.Open(dir.WriteTest("r.test", test), [] { return true; }).outcome, Outcome::Opened);
+  session.EditQuestionsCount(2);
+  session.ApplyAnswerStyle(0);
+  EXPECT_EQ(session.Test().records.at(0), "Q020 1 Otázka 1{;} a1; b; c; d;{;}1;0;0;0;{;}");
   EXPECT_EQ(session.Test().records.at(2), third);
 }
 
@@ -201,7 +247,7 @@ TEST_F(SessionTest, SaveWritesTheCountedQuestionsWithTodaysVersion) {
   info.version = "2.1 (01.01.2030) stará";
   info.comment = "prvý\r\ndruhý";
   session.EditInfo(info);
-  for (int n = 1; n <= 5; ++n) session.StoreQuestion(n, Record(n, "Otázka " + std::to_string(n), n % 4));
+  for (int n = 1; n <= 5; ++n) Put(n, Record(n, "Otázka " + std::to_string(n), n % 4));
   session.EditQuestionsCount(3);
   session.EditInstructions({"Pokyn", "", "   "});
 
@@ -272,7 +318,7 @@ TEST_F(SessionTest, ARefusedOverwriteKeepsTheFileAndTheChanges) {
 TEST_F(SessionTest, AFailedWriteLeavesTheOldFileAndSaysWhy) {
   NewNamed();
   const std::filesystem::path file = dir.Write("zemepis.test", "pôvodný obsah");
-  session.beforeCommit = [](QSaveFile& saving) { saving.cancelWriting(); };
+  files.beforeCommit = [](QSaveFile& saving) { saving.cancelWriting(); };
   const EditorSession::SaveResult result = session.Save([] { return true; });
   EXPECT_EQ(result.outcome, Saved::Failed);
   EXPECT_FALSE(result.error.isEmpty());
@@ -281,8 +327,8 @@ TEST_F(SessionTest, AFailedWriteLeavesTheOldFileAndSaysWhy) {
 }
 
 TEST_F(SessionTest, SaveMakesAMissingTestsFolder) {
-  EditorSession nested(Folder(dir) + QStringLiteral("/Tests"), clock);
-  nested.New(0);
+  EditorSession nested(Folder(dir) + QStringLiteral("/Tests"), clock, files);
+  nested.New();
   EXPECT_EQ(nested.Save(kNeverAsked).outcome, Saved::Saved);
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "Tests" / "NewTest.test"));
 }
@@ -345,11 +391,11 @@ TEST_F(SessionTest, ATestOfAnotherProgramIsLocked) {
     EXPECT_EQ(session.IsLocked(), locked) << stamp;
     // A locked test takes no imported questions, and may still be exported.
     const std::filesystem::path bank = dir.Write("b.txt", "Otázka?\nA. jedna\nB. dva\nC. tri\nD. štyri\nANSWER: A\n");
-    const QuestionImport imported = session.Import(shell::PathText(bank));
+    const QuestionImport imported = session.Import(PathText(bank));
     EXPECT_EQ(imported.added > 0, !locked) << stamp;
   }
   // A new test is never locked.
-  session.New(0);
+  session.New();
   EXPECT_FALSE(session.IsLocked());
 }
 
@@ -385,7 +431,7 @@ TEST_F(SessionTest, TheChangeQuestionDecidesWhetherAnotherTestComes) {
 
 TEST_F(SessionTest, AnUnreadableFileLeavesTheTestAsItWas) {
   NewNamed("Rozrobený", "rozrobeny");
-  session.StoreQuestion(1, Record(1, "Moja otázka"));
+  Put(1, Record(1, "Moja otázka"));
   const std::filesystem::path file = dir.Write("zly.test", "toto nie je test\r\n");
   const EditorSession::OpenResult opened = session.Open(file, [] { return true; });
   EXPECT_EQ(opened.outcome, Outcome::Unreadable);
@@ -404,7 +450,7 @@ TEST_F(SessionTest, ImportFillsTheEmptyQuestionsOfANewTest) {
   const std::filesystem::path bank =
       dir.Write("b.txt", "Hlavné mesto?\nA. Bratislava\nB. Košice\nC. Žilina\nD. Nitra\nANSWER: A\n\n"
                "Druhá?\nA. x\nB. y\nC. z\nD. w\nANSWER: B\n");
-  const QuestionImport imported = session.Import(shell::PathText(bank));
+  const QuestionImport imported = session.Import(PathText(bank));
   EXPECT_TRUE(imported.read);
   EXPECT_EQ(imported.added, 2);
   EXPECT_EQ(session.Test().questionsCount, 2);
@@ -415,14 +461,14 @@ TEST_F(SessionTest, ImportFillsTheEmptyQuestionsOfANewTest) {
 TEST_F(SessionTest, ANothingImportedIsNoChange) {
   NewNamed();
   ASSERT_EQ(session.Save([] { return true; }).outcome, Saved::Saved);
-  const QuestionImport missing = session.Import(shell::PathText(dir.path() / "nie.txt"));
+  const QuestionImport missing = session.Import(PathText(dir.path() / "nie.txt"));
   EXPECT_FALSE(missing.read);
   EXPECT_FALSE(session.IsModified());
   EXPECT_EQ(session.Test().records.size(), 20u);
   // A closed test takes nothing either.
-  EditorSession closed(Folder(dir), clock);
+  EditorSession closed(Folder(dir), clock, files);
   const std::filesystem::path bank = dir.Write("b.txt", "Otázka?\nA. jedna\nB. dva\nC. tri\nD. štyri\nANSWER: A\n");
-  EXPECT_EQ(closed.Import(shell::PathText(bank)).added, 0);
+  EXPECT_EQ(closed.Import(PathText(bank)).added, 0);
   EXPECT_FALSE(closed.IsModified());
 }
 
@@ -444,7 +490,7 @@ TEST_F(SessionTest, ExportWritesOnlyTheCountedQuestions) {
 
 TEST_F(SessionTest, ThePrintedTestIsTheTestAsEdited) {
   ASSERT_EQ(session.Open(dir.WriteTest("t.test", MakeTest(4)), kNeverAsked).outcome, Outcome::Opened);
-  session.StoreQuestion(2, Record(2, "Upravená", 3));
+  Put(2, Record(2, "Upravená", 3));
   session.EditQuestionsCount(3);
   core::TestInfo info = session.Test().info;
   info.name = "Nový názov";

@@ -14,12 +14,17 @@
 #include <QSaveFile>
 #include <QToolButton>
 #include <QtTest>
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
 #include <functional>
+#include <string_view>
 
 #include "core/grade_scale.h"
 #include "core/question_record.h"
 #include "core/stored_file.h"
 #include "core/test_document.h"
+#include "editor/editor_session.h"
 #include "editor/form_main.h"
 #include "editor/question_page.h"
 #include "editor/up_down.h"
@@ -30,55 +35,31 @@
 #include "test_files.h"
 #include "test_seams.h"
 
-namespace editor {
+namespace editor_test {
 
-// The window's state for tests: read through the session the window shows,
-// and, where a test needs a state no author action reaches quickly (a test
-// without unsaved changes, an open flag alone, a lock without a file, a
-// write that fails), set directly.
-struct TFormMainTestAccess {
-  static int CurrentPage(const TFormMain& window) { return window.ChosenPage(); }
-  static bool Modified(const TFormMain& window) { return window.Session().IsModified(); }
-  static bool TestOpen(const TFormMain& window) { return window.Session().IsOpen(); }
-  static bool TestReadOnly(const TFormMain& window) { return window.Session().IsLocked(); }
-  static const core::TestDocument& Document(const TFormMain& window) { return window.Session().Lines(); }
-  static const core::LineList& Questions(const TFormMain& window) { return window.Session().Test().records; }
+using Fixture = gui_test::WindowFixture<editor::TFormMain>;
+
+// What the tests read of the editor's state, through the window's public
+// doors: its session and the test list.
+struct State {
+  static int CurrentPage(const editor::TFormMain& window) { return window.ChosenPage(); }
+  static bool Modified(const editor::TFormMain& window) { return window.Session().IsModified(); }
+  static bool TestOpen(const editor::TFormMain& window) { return window.Session().IsOpen(); }
+  static bool TestReadOnly(const editor::TFormMain& window) { return window.Session().IsLocked(); }
+  static const core::TestDocument& Document(const editor::TFormMain& window) {
+    return window.Session().Lines();
+  }
+  static const core::LineList& Questions(const editor::TFormMain& window) {
+    return window.Session().Test().records;
+  }
   // The path of the list's selected file, as the view and its model hold it.
-  static QString SelectedTestPath(const TFormMain& window) {
+  static QString SelectedTestPath(const editor::TFormMain& window) {
     const auto* list = window.findChild<shell::TestListView*>(QStringLiteral("tvTest"));
     const int row = list->SelectedRow();
     if (row < 0 || row >= list->Model()->Files().size()) return {};
     return shell::PathText(list->Model()->Files().at(row).path);
   }
-
-  // The records and the lines as last read, to put in place what a file
-  // would have given.
-  static core::LineList& RecordsToSetUp(TFormMain& window) { return window.session_.test_.records; }
-  static core::TestDocument& LinesToSetUp(TFormMain& window) { return window.session_.lines_; }
-  static void SetRecord(TFormMain& window, std::size_t index, std::string record) {
-    RecordsToSetUp(window).at(index) = std::move(record);
-  }
-  static void SetTestOpen(TFormMain& window, bool open) { window.session_.open_ = open; }
-  static void SetModified(TFormMain& window, bool modified) { window.session_.modified_ = modified; }
-  // Shows the current question from its record, as opening a test does.
-  static void ShowCurrentQuestion(TFormMain& window) { window.questions_->ShowCurrentQuestion(); }
-  // The state an opened locked test leaves.
-  static void Lock(TFormMain& window) {
-    window.session_.locked_ = true;
-    window.LockTest(true);
-  }
-  // Runs between writing a file's bytes and putting the file in place.
-  static void BeforeCommit(TFormMain& window, std::function<void(QSaveFile&)> hook) {
-    window.session_.beforeCommit = std::move(hook);
-  }
 };
-
-}  // namespace editor
-
-namespace editor_test {
-
-using Access = editor::TFormMainTestAccess;
-using Fixture = gui_test::WindowFixture<editor::TFormMain>;
 
 using gui_test::Enabled;
 using gui_test::VisiblePage;
@@ -139,14 +120,82 @@ inline void NewTest(Fixture& fx) {
   QTest::mouseClick(fx.Find<QToolButton>("sbNewTest"), Qt::LeftButton);
 }
 
-// A new test named "Test" whose changes count as saved, as right after a
-// save: the name makes it savable, and nothing is modified.
-inline void SavableUnmodifiedTest(Fixture& fx) {
-  NewTest(fx);
-  fx.Find<QLineEdit>("edtTestName")->setText(QStringLiteral("Test"));
-  Access::SetModified(fx.window, false);
-  fx.Key(Qt::Key_F2);  // a page command refreshes the save controls
+// --- Tests opened from files ------------------------------------------------
+
+// The folder beside the list's files where the tests below write the files
+// they open: a file there is not listed, and a save does not replace it.
+inline QString AsideFolder(const Fixture& fx) {
+  const QString folder = QDir(fx.folder.path()).filePath(QStringLiteral("aside"));
+  QDir().mkpath(folder);
+  return folder;
+}
+
+// Opens the file at `path` as the author opens a test.
+inline void OpenFile(Fixture& fx, const QString& path) {
+  fx.window.LoadTestFromFile(shell::ToPath(path));
+}
+
+// The plain layout of a test as a session of its own starts it (New) and
+// names it "Test": what a new test of the editor holds.
+inline core::LineList NewTestLines(Fixture& fx) {
+  editor::EditorSession author(fx.folder.path(), fx.clock, fx.files);
+  author.New();
+  core::TestInfo info = author.Test().info;
+  info.name = "Test";
+  author.EditInfo(info);
+  return author.PlainLayout();
+}
+
+// Replaces the body of section `name`.
+inline void ReplaceSection(core::LineList& lines, std::string_view name, const core::LineList& body) {
+  const int start = core::FindSection(lines, name);
+  if (start < 0) return;
+  // A section ends at its first empty line.
+  auto from = lines.begin() + start + 1;
+  auto to = std::find(from, lines.end(), std::string());
+  from = lines.erase(from, to);
+  lines.insert(from, body.begin(), body.end());
+}
+
+// Writes the plain lines as the test file `file` aside and opens it.
+inline void OpenLines(Fixture& fx, const core::LineList& lines, const QString& file = QStringLiteral("test.test")) {
+  gui_test::WriteLayout(AsideFolder(fx), file, lines);
+  OpenFile(fx, QDir(AsideFolder(fx)).filePath(file));
+}
+
+// A new test named "Test" with no unsaved changes, on its information page:
+// written by a session of its own and opened, as right after a save. With
+// `records`, its questions are those records.
+inline void SavableUnmodifiedTest(Fixture& fx, const core::LineList& records = {}) {
+  core::LineList lines = NewTestLines(fx);
+  if (!records.empty()) ReplaceSection(lines, core::kSectionQuestions, records);
+  OpenLines(fx, lines);
+  fx.Key(Qt::Key_F2);
   fx.Key(Qt::Key_F3);
+}
+
+// Saves the test as the author does (the same file replaced when it exists)
+// and returns to the page the author chose, so that nothing is modified.
+inline void SaveAndReturn(Fixture& fx) {
+  if (QFileInfo::exists(fx.window.Session().FilePath())) fx.dialogs.answers.prepend(shell::Answer::Yes);
+  fx.window.mmFileSaveClick();
+  QVERIFY(!fx.window.Session().IsModified());
+  switch (fx.window.ChosenPage()) {
+    case shell::kTestInfoPage:
+      fx.window.mmViewTestInfoClick();
+      break;
+    case shell::kInstructionsPage:
+      fx.window.mmViewInstructionsClick();
+      break;
+    case shell::kQuestionsPage:
+      fx.window.mmViewQuestionsClick();
+      break;
+    case shell::kEvaluationPage:
+      fx.window.mmViewEvaluationClick();
+      break;
+    default:
+      break;
+  }
 }
 
 // Clicks an arrow of an up-down counter `times` times.

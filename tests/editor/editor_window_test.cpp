@@ -71,7 +71,7 @@ void EditorWindowTest::startState() {
   QCOMPARE(fx.window.mask(), shell::RoundedOutline(QSize(800, 451)));
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlIntro"));
   // Showing the intro at start is not a page command.
-  QCOMPARE(Access::CurrentPage(fx.window), 0);
+  QCOMPARE(State::CurrentPage(fx.window), 0);
   QCOMPARE(QApplication::focusWidget(), fx.Find<QWidget>("edtKeyUp"));
 
   QVERIFY(!Enabled(fx, "pmViewIntro"));
@@ -156,7 +156,7 @@ void EditorWindowTest::testPageKeysDoNothingAtStart() {
   Fixture fx;
   fx.Key(Qt::Key(key));
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlIntro"));
-  QCOMPARE(Access::CurrentPage(fx.window), 0);
+  QCOMPARE(State::CurrentPage(fx.window), 0);
   // Nothing ran EnablePM: "Na úvod" is still the only disabled general item.
   QVERIFY(!Enabled(fx, "pmViewIntro"));
 }
@@ -165,31 +165,31 @@ void EditorWindowTest::arrowsLeafThroughGeneralPages() {
   Fixture fx;
   fx.Key(Qt::Key_Right);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlGuide"));
-  QCOMPARE(Access::CurrentPage(fx.window), 2);
+  QCOMPARE(State::CurrentPage(fx.window), 2);
   fx.Key(Qt::Key_Right);  // no test open: the information page stays closed
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlGuide"));
-  QCOMPARE(Access::CurrentPage(fx.window), 2);
+  QCOMPARE(State::CurrentPage(fx.window), 2);
   fx.Key(Qt::Key_Left);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlIntro"));
   fx.Key(Qt::Key_Left);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlLicense"));
-  QCOMPARE(Access::CurrentPage(fx.window), 0);
+  QCOMPARE(State::CurrentPage(fx.window), 0);
   fx.Key(Qt::Key_Left);  // nothing before the licence
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlLicense"));
   QVERIFY(!Enabled(fx, "pmViewLicense"));
   fx.Key(Qt::Key_Right);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlIntro"));
-  QCOMPARE(Access::CurrentPage(fx.window), 1);
+  QCOMPARE(State::CurrentPage(fx.window), 1);
 }
 
 void EditorWindowTest::rightArrowFromGuideNeedsOpenTest() {
   Fixture fx;
-  Access::SetTestOpen(fx.window, true);
+  NewTest(fx);
   fx.Key(Qt::Key_F2);
   QVERIFY(fx.Find<QWidget>("lblToTestInfo")->isEnabled());
   fx.Key(Qt::Key_Right);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlTestInfo"));
-  QCOMPARE(Access::CurrentPage(fx.window), 3);
+  QCOMPARE(State::CurrentPage(fx.window), 3);
   QCOMPARE(QApplication::focusWidget(), fx.Find<QWidget>("edtTestName"));
   // F3 on its own page does nothing, since its item is disabled there.
   QVERIFY(!Enabled(fx, "pmViewTestInfo"));
@@ -224,12 +224,11 @@ void EditorWindowTest::pageCommandsEnablePopupItems() {
   QFETCH(int, number);
   QFETCH(QString, ownItem);
   Fixture fx;
-  Access::SetTestOpen(fx.window, testOpen);
-  // The test pages open only after a command has run EnablePM with the flag.
+  if (testOpen) NewTest(fx);
   fx.Key(Qt::Key_F1);
   fx.Key(Qt::Key(key));
   QCOMPARE(VisiblePage(fx), page);
-  QCOMPARE(Access::CurrentPage(fx.window), number);
+  QCOMPARE(State::CurrentPage(fx.window), number);
   for (const char* item : kViewItems) {
     const bool testPageItem = QByteArray(item) != "pmViewIntro" &&
                               QByteArray(item) != "pmViewGuide" &&
@@ -253,11 +252,11 @@ void EditorWindowTest::linksRunPageCommands() {
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlIntro"));
   QTest::mouseClick(fx.Find<QWidget>("lblBackToLicense"), Qt::LeftButton);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlLicense"));
-  QCOMPARE(Access::CurrentPage(fx.window), 0);
+  QCOMPARE(State::CurrentPage(fx.window), 0);
   QTest::mouseClick(fx.Find<QWidget>("lblToIntro"), Qt::LeftButton);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlIntro"));
 
-  Access::SetTestOpen(fx.window, true);
+  NewTest(fx);
   fx.Key(Qt::Key_F2);
   QTest::mouseClick(fx.Find<QWidget>("lblToTestInfo"), Qt::LeftButton);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlTestInfo"));
@@ -274,7 +273,7 @@ void EditorWindowTest::linksRunPageCommands() {
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlTestInfo"));
   QTest::mouseClick(fx.Find<QWidget>("lblBackToGuide"), Qt::LeftButton);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlGuide"));
-  QCOMPARE(Access::CurrentPage(fx.window), 2);
+  QCOMPARE(State::CurrentPage(fx.window), 2);
 }
 
 void EditorWindowTest::twoByteRule_data() {
@@ -293,11 +292,11 @@ void EditorWindowTest::twoByteRule() {
   QFETCH(QString, file);
   QFETCH(bool, stillModified);
   Fixture fx;
+  NewTest(fx);
   fx.Find<QLineEdit>("edtTestName")->setText(name);
   fx.Find<QLineEdit>("edtTestFile")->setText(file);
-  Access::SetModified(fx.window, true);
   fx.Key(Qt::Key_F2);
-  QCOMPARE(Access::Modified(fx.window), stillModified);
+  QCOMPARE(State::Modified(fx.window), stillModified);
   QCOMPARE(Enabled(fx, "pmFileSave"), stillModified);
   QCOMPARE(fx.Find<QWidget>("lblFinishTest")->isEnabled(), stillModified);
   QCOMPARE(fx.Find<QWidget>("sbSaveTest")->isEnabled(), stillModified);
@@ -361,7 +360,7 @@ void EditorWindowTest::licenceTextKeys() {
 
 void EditorWindowTest::escAndArrowsInFieldAndKeyField() {
   Fixture fx;
-  Access::SetTestOpen(fx.window, true);
+  NewTest(fx);
   fx.Key(Qt::Key_F2);  // a page command makes the test pages available
   fx.Key(Qt::Key_F3);
   auto* name = fx.Find<QLineEdit>("edtTestName");
@@ -448,7 +447,7 @@ void EditorWindowTest::homePageShortcutRouting() {
 
   // In a field that carries the pop-up, "Webové stránky" takes Alt+Home and
   // has no command.
-  Access::SetTestOpen(fx.window, true);
+  NewTest(fx);
   fx.Key(Qt::Key_F2);
   fx.Key(Qt::Key_F3);
   QCOMPARE(QApplication::focusWidget(), fx.Find<QWidget>("edtTestName"));
@@ -533,7 +532,7 @@ void EditorWindowTest::closeQuery() {
     NewTest(fx);
     fx.Find<QLineEdit>("edtTestName")->setText(QStringLiteral("Test"));
   }
-  QCOMPARE(Access::Modified(fx.window), modified);
+  QCOMPARE(State::Modified(fx.window), modified);
   fx.dialogs.answers = answers;
   QTest::mouseClick(fx.Find<QToolButton>("sbApplClose"), Qt::LeftButton);
   QCOMPARE(!fx.window.isVisible(), closes);

@@ -121,7 +121,7 @@ void OddFilesTest::editorKeepsUnsavedWorkWhenAReadFails() {
   QVERIFY(fx.ready);
   editor_test::OpenListed(fx, QStringLiteral("dobry"));
   fx.Find<QLineEdit>("edtTestDescription")->setText(QStringLiteral("zmenený opis"));
-  QVERIFY(editor_test::Access::Modified(fx.window));
+  QVERIFY(editor_test::State::Modified(fx.window));
 
   // The change question first: "Nie" would drop the changes for the new
   // test, but the file cannot be read, so the changed test stays.

@@ -116,7 +116,7 @@ void StrayReleaseTest::editorOverwriteAnsweredByEnterOpensNothing() {
   QVERIFY(fx.ready);
   editor_test::OpenListed(fx, QStringLiteral("b"));
   QCOMPARE(fx.Find<QLineEdit>("edtTestName")->text(), QStringLiteral("Bé"));
-  editor_test::Access::SetModified(fx.window, true);
+  fx.Find<QLineEdit>("edtTestDescription")->setText(QStringLiteral("zmenený"));
   auto* list = fx.Find<shell::TestListView>("tvTest");
   list->setFocus();
 
@@ -125,7 +125,7 @@ void StrayReleaseTest::editorOverwriteAnsweredByEnterOpensNothing() {
   fx.dialogs.answers = {shell::Answer::Yes};
   fx.Key(Qt::Key_S, Qt::ControlModifier);
   QCOMPARE(fx.dialogs.asked.size(), 1);
-  QVERIFY(!editor_test::Access::Modified(fx.window));
+  QVERIFY(!editor_test::State::Modified(fx.window));
   QCOMPARE(gui_test::SelectedText(list), QStringLiteral("a"));
   ReleaseKey(list, Qt::Key_Return);
   QCOMPARE(fx.Find<QLineEdit>("edtTestName")->text(), QStringLiteral("Bé"));

@@ -148,7 +148,7 @@ class WindowFixture {
   // `prepare` may put files into the tests folder before the window lists it.
   explicit WindowFixture(const std::function<void(const QString& folder)>& prepare = {})
       : prepared_(Prepare(prepare)),
-        window(shell::Seams{folder.path(), dialogs, browser, clock}) {
+        window(shell::Seams{folder.path(), dialogs, browser, clock, files}) {
     // The pointer waits outside the window, so that it does not rest on the
     // program icon (which would open the pop-up menu).
     QCursor::setPos(window.geometry().topLeft() - QPoint(20, 20));
@@ -175,6 +175,8 @@ class WindowFixture {
   ScriptedDialogs dialogs;
   RecordingBrowser browser;
   FixedClock clock;
+  // Its beforeCommit makes a save fail.
+  shell::FileSaver files;
 
  private:
   bool Prepare(const std::function<void(const QString&)>& prepare) {
@@ -284,12 +286,13 @@ class UnshownWindow {
  public:
   explicit UnshownWindow(const std::function<void(const QString& folder)>& prepare = {}) {
     if (prepare) prepare(folder.path());
-    window = std::make_unique<Window>(shell::Seams{folder.path(), dialogs, browser, clock});
+    window = std::make_unique<Window>(shell::Seams{folder.path(), dialogs, browser, clock, files});
   }
   QTemporaryDir folder;
   ScriptedDialogs dialogs;
   RecordingBrowser browser;
   FixedClock clock;
+  shell::FileSaver files;
   std::unique_ptr<Window> window;
 };
 
