@@ -1,9 +1,10 @@
 #include "trainer/form_main.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 
-#include "core/test_document.h"
+#include "shell/accessibility.h"
 #include "shell/key_field.h"
 #include "shell/link_label.h"
 #include "shell/look.h"
@@ -45,10 +46,31 @@ shell::WindowLook TrainerLook() {
 
 const shell::PageLook kPageLook{QColor(201, 218, 216), QPoint(8, 4)};
 
+// The trainer's page numbers are the skeleton's.
+static_assert(kTestInfoPage == shell::kTestInfoPage && kInstructionsPage == shell::kInstructionsPage &&
+              kQuestionsPage == shell::kQuestionsPage && kEvaluationPage == shell::kEvaluationPage &&
+              kReviewPage == shell::kPageCount && kTrainerPageCount == shell::kPageCount + 1);
+
+// Runs `handOff` whenever the watched strip receives the focus.
+class FocusInHandOff final : public QObject {
+ public:
+  FocusInHandOff(QObject* parent, std::function<void()> handOff)
+      : QObject(parent), handOff_(std::move(handOff)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) handOff_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> handOff_;
+};
+
 }  // namespace
 
 TFormMain::TFormMain(const shell::Seams& seams, QWidget* parent)
-    : shell::ProgramWindow(TrainerLook(), kPageLook, seams, parent) {
+    : shell::ProgramWindow(TrainerLook(), kPageLook, seams, parent), session_(seams.clock) {
   SetPageCommands({{{u"mmViewLicense"_s, u"Licencia"_s, u"Podmienky použitia"_s,
                      shell::Bind(this, &TFormMain::mmViewLicenseClick)},
                     {u"mmViewIntro"_s, u"Na úvod"_s, u"Na úvod"_s,
@@ -65,14 +87,11 @@ TFormMain::TFormMain(const shell::Seams& seams, QWidget* parent)
                      shell::Bind(this, &TFormMain::mmViewResultsClick)}}});
   BuildLayout();
   BuildMenus();
-  // Configure: outline, fixed texts, start flags.
-  // The editor's default instructions without their leading empty line.
-  const std::string_view instructions = core::kDefaultInstructions.substr(1);
-  DefaultInstructions = QString::fromUtf8(instructions.data(), static_cast<qsizetype>(instructions.size()));
+  // Every change of the session's state brings the commands in line.
+  connect(&session_, &TestSession::stateChanged, this, [this] { UpdateCommands(); });
   MakeOutline();
   // Initialise: the title strip and the test list.
   TestNameTitle()->setText(QString());
-  PageItem(shell::kIntroPage)->setEnabled(false);
   ShowTestList();
 }
 
@@ -118,7 +137,7 @@ void TFormMain::BuildDeferred() {
        {{u"lblStartTest"_s, u"Štart ►"_s, shell::Bind(this, &TFormMain::mmTestStartClick), &lblStartTest},
         {u"lblContinueTest"_s, u"Test ►"_s,
          shell::Bind(this, &TFormMain::mmViewQuestionsClick), &lblContinueTest}},
-       [this] { session_.TestRunning ? mmViewQuestionsClick() : mmTestStartClick(); }},
+       [this] { session_.TestRunning() ? mmViewQuestionsClick() : mmTestStartClick(); }},
       // → confirms the answer; the page never shows its left link.
       {shell::kQuestionsPage, u"Questions"_s, u"Testy"_s,
        {{u"lblBackToInstructions"_s, u"◄ TestInfo"_s, shell::Bind(this, &TFormMain::mmViewInstructionsClick),
@@ -145,9 +164,6 @@ void TFormMain::BuildDeferred() {
   };
   for (const shell::PageSpec& page : pages) AddPage(page);
   findChild<QWidget*>(u"lblPrintResults"_s)->setAccessibleName(u"Tlačiť výsledky"_s);
-  lblToTestInfo->setEnabled(false);
-  lblStartTest->setEnabled(false);
-  lblContinueTest->hide();
   lblBackToInstructions->hide();
 
   // The trainer's guide headings begin with a no-break space and a space;
@@ -158,23 +174,45 @@ void TFormMain::BuildDeferred() {
     Keys().BindClickHandOff(Page(page)->TitleStrip());
     Keys().BindClickHandOff(Page(page)->LinkBar());
   }
-  shell::PageFrame* frame = Page(shell::kTestInfoPage);
-  info_ = shell::PlaceContent(frame, new TestInfoPage(frame->Content()));
-  frame = Page(shell::kInstructionsPage);
-  instructions_ = shell::PlaceContent(frame, new InstructionsPage(frame->TitleLabel(), Keys(), frame->Content()));
-  connect(instructions_, &InstructionsPage::startRequested, this, &TFormMain::mmTestStartClick);
-  connect(instructions_, &InstructionsPage::testInfoRequested, this, &TFormMain::mmViewTestInfoClick);
-  frame = Page(shell::kQuestionsPage);
-  questions_ = shell::PlaceContent(
-      frame, new QuestionPage(frame->TitleStrip(), frame->LinkBar(), Keys(), frame->Content()));
-  connect(questions_, &QuestionPage::confirmRequested, this, &TFormMain::mmTestNextQuestionClick);
-  frame = Page(shell::kEvaluationPage);
-  results_ = shell::PlaceContent(frame, new ResultsPage(frame->Content()));
-  frame = Page(kReviewPage);
-  review_ = shell::PlaceContent(frame, new ReviewPage(frame->TitleLabel(), Keys(), frame->Content()));
-  connect(review_, &ReviewPage::keyReleased, this, &TFormMain::memReviewKeyUp);
+  BuildTestPages();
   pagesBuilt_ = true;
   UpdateCommands();
+}
+
+void TFormMain::BuildTestPages() {
+  shell::PageFrame* frame = Page(shell::kTestInfoPage);
+  info_ = shell::PlaceContent(frame, new TestInfoPage(frame->Content()));
+
+  // The instructions box is named by its page's title and hands the focus
+  // on to the key field.
+  frame = Page(shell::kInstructionsPage);
+  instructions_ = shell::PlaceContent(frame, new InstructionsPage(frame->Content()));
+  shell::LabelBox(instructions_->Box(), frame->TitleLabel());
+  Keys().BindFocusHandOff(instructions_->Box());
+  connect(instructions_, &InstructionsPage::startRequested, this, &TFormMain::mmTestStartClick);
+  connect(instructions_, &InstructionsPage::testInfoRequested, this, &TFormMain::mmViewTestInfoClick);
+
+  // The strips around the answers take the focus only by Tab, and hand it
+  // back to the answers; Tab itself hands it on before a strip takes it.
+  frame = Page(shell::kQuestionsPage);
+  questions_ = shell::PlaceContent(frame, new QuestionPage(frame->Content()));
+  const auto toAnswers = [this] { questions_->FocusAnswers(); };
+  for (QWidget* strip : {frame->TitleStrip(), frame->LinkBar()}) {
+    strip->setFocusPolicy(Qt::TabFocus);
+    strip->installEventFilter(new FocusInHandOff(strip, toAnswers));
+  }
+  for (QWidget* strip : {frame->TitleStrip(), questions_->NumberStrip(), frame->LinkBar()})
+    Keys().BindTabHandOff(strip, toAnswers);
+  connect(questions_, &QuestionPage::confirmRequested, this, &TFormMain::mmTestNextQuestionClick);
+
+  frame = Page(shell::kEvaluationPage);
+  results_ = shell::PlaceContent(frame, new ResultsPage(frame->Content()));
+
+  // The review box, named by its page's title, keeps the focus.
+  frame = Page(kReviewPage);
+  review_ = shell::PlaceContent(frame, new ReviewPage(frame->Content()));
+  frame->TitleLabel()->setBuddy(review_->Box());
+  connect(review_, &ReviewPage::keyReleased, this, &TFormMain::memReviewKeyUp);
 }
 
 void TFormMain::BuildMenus() {
@@ -214,10 +252,7 @@ void TFormMain::BuildMenus() {
             {u"pmPrintResults"_s, u"Tlačiť výsledky…"_s, {},
              shell::Bind(this, &TFormMain::mmPrintResultsClick), &pmPrintResults}};
   shell::BuildMenus(this, mainMenus, PopupMenu(), popup);
-  for (QAction* item : {PageItem(shell::kTestInfoPage), PageItem(shell::kInstructionsPage), pmStartTest, PageItem(shell::kQuestionsPage), PageItem(shell::kEvaluationPage),
-                        pmViewReview, pmPracticeWrong, pmPrintResults}) {
-    item->setEnabled(false);
-  }
+  UpdateCommands();
 }
 
 // --- Showing the window and closing it -----------------------------------
@@ -232,37 +267,29 @@ void TFormMain::mmCloseClick() { close(); }
 
 // --- Pages -----------------------------------------------------------------
 
+TrainerState TFormMain::State(int pageOnScreen) const {
+  return {session_.TestValid(), session_.TestRunning(), session_.TestEvaluated(),
+          !session_.WrongQuestions().empty(), pageOnScreen};
+}
+
 bool TFormMain::PageAllowed(int number) const {
-  switch (number) {
-    case shell::kTestInfoPage:
-    case shell::kInstructionsPage:
-      return session_.TestValid;
-    case shell::kQuestionsPage:
-      return session_.TestValid && session_.TestRunning;
-    case shell::kEvaluationPage:
-    case kReviewPage:
-      return session_.TestEvaluated;
-    default:
-      return true;
-  }
+  return CommandsFor(State(ShownPage())).PageAllowed(number);
 }
 
 void TFormMain::EnableCommands(int pageOnScreen) {
-  pmStartTest->setEnabled(session_.TestValid && !session_.TestRunning);
-  pmViewReview->setEnabled(session_.TestEvaluated && pageOnScreen != kReviewPage);
-  pmPracticeWrong->setEnabled(!session_.WrongQuestions().empty());
-  pmPrintResults->setEnabled(session_.TestEvaluated);
+  const TrainerCommands commands = CommandsFor(State(pageOnScreen));
+  pmStartTest->setEnabled(commands.start);
+  pmViewReview->setEnabled(commands.review);
+  pmPracticeWrong->setEnabled(commands.practice);
+  pmPrintResults->setEnabled(commands.print);
   if (!pagesBuilt_) return;  // built later with the pages that hold them
-  lblStartTest->setEnabled(pmStartTest->isEnabled());
-  lblStartTest->setVisible(!session_.TestRunning);
-  lblContinueTest->setVisible(!lblStartTest->isVisibleTo(Page(shell::kInstructionsPage)));
-  lblToTestInfo->setEnabled(PageItem(shell::kTestInfoPage)->isEnabled());
-  // A run with nothing wrong offers no practice: its links are not shown
-  // (a greyed link would be too faint to read).
-  const bool practice = !session_.WrongQuestions().empty();
-  lblPracticeWrong->setVisible(practice);
-  lblReviewPractice->setVisible(practice);
-  lblToReview->setVisible(session_.TestEvaluated);
+  lblStartTest->setEnabled(commands.start);
+  lblStartTest->setVisible(commands.startLinkShown);
+  lblContinueTest->setVisible(commands.continueLinkShown);
+  lblToTestInfo->setEnabled(commands.toTestInfoLink);
+  lblPracticeWrong->setVisible(commands.practiceLinksShown);
+  lblReviewPractice->setVisible(commands.practiceLinksShown);
+  lblToReview->setVisible(commands.reviewLinkShown);
 }
 
 void TFormMain::mmViewLicenseClick() {
@@ -293,7 +320,7 @@ void TFormMain::mmViewReviewClick() {
   // The review is written while its page is still hidden: a screen reader
   // (Orca) that gets the change of a shown box just before the box takes
   // the focus says nothing of the box.
-  review_->Show(session_);
+  review_->Show(session_.Reviewed());
   if (!ShowPage(kReviewPage, true)) return;
   review_->FocusFirst();
 }

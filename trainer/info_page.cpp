@@ -65,10 +65,6 @@ void TestInfoPage::Show(const core::TestInfo& info) {
   }
 }
 
-QString TestInfoPage::Name() const { return lblTestName1->text(); }
-
-QString TestInfoPage::Description() const { return lblTestDescription1->text(); }
-
 QString FitToWidth(const QString& text, const QFontMetrics& metrics, int room) {
   if (metrics.horizontalAdvance(text) <= room) return text;
   // The longest start that fits, found by halving (measuring every shorter
