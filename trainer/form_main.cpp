@@ -47,9 +47,11 @@ shell::WindowLook TrainerLook() {
 const shell::PageLook kPageLook{QColor(201, 218, 216), QPoint(8, 4)};
 
 // The trainer's page numbers are the skeleton's.
-static_assert(kTestInfoPage == shell::kTestInfoPage && kInstructionsPage == shell::kInstructionsPage &&
-              kQuestionsPage == shell::kQuestionsPage && kEvaluationPage == shell::kEvaluationPage &&
-              kReviewPage == shell::kPageCount && kTrainerPageCount == shell::kPageCount + 1);
+static_assert(kTestInfoPage == shell::kTestInfoPage &&
+              kInstructionsPage == shell::kInstructionsPage &&
+              kQuestionsPage == shell::kQuestionsPage &&
+              kEvaluationPage == shell::kEvaluationPage && kReviewPage == shell::kPageCount &&
+              kTrainerPageCount == shell::kPageCount + 1);
 
 // Runs `handOff` whenever the watched strip receives the focus.
 class FocusInHandOff final : public QObject {
@@ -99,66 +101,92 @@ TFormMain::~TFormMain() = default;
 
 void TFormMain::BuildLayout() {
   QWidget* body = Body();
-  pnlNavigator = new shell::TestListColumn(
-      {&shell::NameBeforeFirstDot, u"pnlNavigator"_s, u"pnlTestFilesTitle"_s, u"pnlFiles"_s, false, true, true}, body);
+  pnlNavigator =
+      new shell::TestListColumn({&shell::NameBeforeFirstDot, u"pnlNavigator"_s,
+                                 u"pnlTestFilesTitle"_s, u"pnlFiles"_s, false, true, true},
+                                body);
   pnlNavigator->setGeometry(0, kTitleHeight, 180, body->height() - kTitleHeight);
   SetTestList(pnlNavigator->List());
-  testList_ = new shell::TestListController(TestList(), WindowSeams().testsFolder, shell::TestListController::AutoSelect::Nothing);
+  testList_ = new shell::TestListController(TestList(), WindowSeams().testsFolder,
+                                            shell::TestListController::AutoSelect::Nothing);
   connect(TestList(), &QAbstractItemView::doubleClicked, this, &TFormMain::mmFileOpenClick);
   Keys().BindClickHandOff(pnlNavigator->TitlePanel());
 
-  PlacePageArea(body, QRect(182, kTitleHeight, shell::PageFrame::kPageWidth, body->height() - kTitleHeight));
+  PlacePageArea(
+      body, QRect(182, kTitleHeight, shell::PageFrame::kPageWidth, body->height() - kTitleHeight));
   // The intro page is all the first frame shows of the page area; the other
   // pages are built by BuildDeferred.
-  AddPage({shell::kIntroPage, u"Intro"_s, QString(),
+  AddPage({shell::kIntroPage,
+           u"Intro"_s,
+           QString(),
            {{u"lblToLicense"_s, u"◄ Licencia"_s, [this] { mmViewLicenseClick(); }}},
            {{u"lblToGuide"_s, u"Príručka ►"_s, [this] { mmViewGuideClick(); }}}});
-  BuildIntroContent({u":/art/brovana_logo.svg"_s, u"Brovana"_s, QPoint(273, 13), u"Cvičné testy; nácvik a preskúšanie"_s,
-                     15, u"lblApplQuickGuide"_s, u":/texts/brovana_short_guide.txt"_s});
+  BuildIntroContent({u":/art/brovana_logo.svg"_s, u"Brovana"_s, QPoint(273, 13),
+                     u"Cvičné testy; nácvik a preskúšanie"_s, 15, u"lblApplQuickGuide"_s,
+                     u":/texts/brovana_short_guide.txt"_s});
 }
 
 void TFormMain::BuildDeferred() {
   const QList<shell::PageSpec> pages = {
-      {shell::kLicensePage, u"License"_s, u"Podmienky použitia"_s, {},
+      {shell::kLicensePage,
+       u"License"_s,
+       u"Podmienky použitia"_s,
+       {},
        {{u"lblToIntro"_s, u"Na úvod ►"_s, shell::Bind(this, &TFormMain::mmViewIntroClick)}}},
-      {shell::kGuidePage, u"Guide"_s, u"Príručka k programu \"Brovana\""_s,
+      {shell::kGuidePage,
+       u"Guide"_s,
+       u"Príručka k programu \"Brovana\""_s,
        {{u"lblBackToIntro"_s, u"◄ Na úvod"_s, shell::Bind(this, &TFormMain::mmViewIntroClick)}},
        {{u"lblToTestInfo"_s, u"Informácie o teste ►"_s,
          shell::Bind(this, &TFormMain::mmViewTestInfoClick), &lblToTestInfo}}},
-      {shell::kTestInfoPage, u"TestInfo"_s, u"Informácie o teste"_s,
+      {shell::kTestInfoPage,
+       u"TestInfo"_s,
+       u"Informácie o teste"_s,
        {{u"lblBackToGuide"_s, u"◄ Príručka"_s, shell::Bind(this, &TFormMain::mmViewGuideClick)}},
        {{u"lblToInstructions"_s, u"Pokyny pre test ►"_s,
          shell::Bind(this, &TFormMain::mmViewInstructionsClick)}}},
       // Two links share the place at the right; the commands show one at a time.
       // → starts a run, or goes back to the one in progress.
-      {shell::kInstructionsPage, u"Instructions"_s, u"Pokyny pre test"_s,
+      {shell::kInstructionsPage,
+       u"Instructions"_s,
+       u"Pokyny pre test"_s,
        {{u"lblBackToTestInfo"_s, u"◄ Informácie o teste"_s,
          shell::Bind(this, &TFormMain::mmViewTestInfoClick)}},
-       {{u"lblStartTest"_s, u"Štart ►"_s, shell::Bind(this, &TFormMain::mmTestStartClick), &lblStartTest},
-        {u"lblContinueTest"_s, u"Test ►"_s,
-         shell::Bind(this, &TFormMain::mmViewQuestionsClick), &lblContinueTest}},
+       {{u"lblStartTest"_s, u"Štart ►"_s, shell::Bind(this, &TFormMain::mmTestStartClick),
+         &lblStartTest},
+        {u"lblContinueTest"_s, u"Test ►"_s, shell::Bind(this, &TFormMain::mmViewQuestionsClick),
+         &lblContinueTest}},
        [this] { session_.TestRunning() ? mmViewQuestionsClick() : mmTestStartClick(); }},
       // → confirms the answer; the page never shows its left link.
-      {shell::kQuestionsPage, u"Questions"_s, u"Testy"_s,
-       {{u"lblBackToInstructions"_s, u"◄ TestInfo"_s, shell::Bind(this, &TFormMain::mmViewInstructionsClick),
-         &lblBackToInstructions}},
-       {{u"lblNextQuestion"_s, u"Ďalej ►"_s, shell::Bind(this, &TFormMain::mmTestNextQuestionClick)}},
+      {shell::kQuestionsPage,
+       u"Questions"_s,
+       u"Testy"_s,
+       {{u"lblBackToInstructions"_s, u"◄ TestInfo"_s,
+         shell::Bind(this, &TFormMain::mmViewInstructionsClick), &lblBackToInstructions}},
+       {{u"lblNextQuestion"_s, u"Ďalej ►"_s,
+         shell::Bind(this, &TFormMain::mmTestNextQuestionClick)}},
        shell::Bind(this, &TFormMain::mmTestNextQuestionClick)},
       // The review, the practice and printing sit at the left, where the page
       // has no link of its own.
-      {shell::kEvaluationPage, u"Evaluation"_s, u"Výsledky"_s,
-       {{u"lblToReview"_s, u"Prehľad odpovedí"_s,
-         shell::Bind(this, &TFormMain::mmViewReviewClick), &lblToReview},
+      {shell::kEvaluationPage,
+       u"Evaluation"_s,
+       u"Výsledky"_s,
+       {{u"lblToReview"_s, u"Prehľad odpovedí"_s, shell::Bind(this, &TFormMain::mmViewReviewClick),
+         &lblToReview},
         {u"lblPracticeWrong"_s, u"Precvičiť chybné"_s,
          shell::Bind(this, &TFormMain::mmTestPracticeClick), &lblPracticeWrong},
-        {u"lblPrintResults"_s, u"Tlačiť výsledky…"_s, shell::Bind(this, &TFormMain::mmPrintResultsClick)}},
+        {u"lblPrintResults"_s, u"Tlačiť výsledky…"_s,
+         shell::Bind(this, &TFormMain::mmPrintResultsClick)}},
        {{u"lblStartTest1"_s, u"● Znova ●"_s, shell::Bind(this, &TFormMain::mmTestStartClick)}},
        shell::Bind(this, &TFormMain::mmTestStartClick)},
       // ← goes back to the results; → does nothing here.
-      {kReviewPage, u"Review"_s, u"Prehľad odpovedí"_s,
-       {{u"lblBackToResults"_s, u"◄ Výsledky"_s, shell::Bind(this, &TFormMain::mmViewResultsClick)}},
-       {{u"lblReviewPractice"_s, u"Precvičiť chybné ►"_s, shell::Bind(this, &TFormMain::mmTestPracticeClick),
-         &lblReviewPractice}},
+      {kReviewPage,
+       u"Review"_s,
+       u"Prehľad odpovedí"_s,
+       {{u"lblBackToResults"_s, u"◄ Výsledky"_s,
+         shell::Bind(this, &TFormMain::mmViewResultsClick)}},
+       {{u"lblReviewPractice"_s, u"Precvičiť chybné ►"_s,
+         shell::Bind(this, &TFormMain::mmTestPracticeClick), &lblReviewPractice}},
        {},
        shell::Bind(this, &TFormMain::mmViewResultsClick)},
   };
@@ -168,8 +196,11 @@ void TFormMain::BuildDeferred() {
 
   // The trainer's guide headings begin with a no-break space and a space;
   // its guide has five contents entries.
-  BuildTextPages({shell::MakeFont(shell::kCourierNew, 15), shell::Wrap::None, shell::MakeFont(shell::kCourierNew, 13),
-                  u":/texts/brovana_guide.txt"_s, {u"\u00A0 "_s, 5}});
+  BuildTextPages({shell::MakeFont(shell::kCourierNew, 15),
+                  shell::Wrap::None,
+                  shell::MakeFont(shell::kCourierNew, 13),
+                  u":/texts/brovana_guide.txt"_s,
+                  {u"\u00A0 "_s, 5}});
   for (const int page : {shell::kLicensePage, shell::kGuidePage}) {
     Keys().BindClickHandOff(Page(page)->TitleStrip());
     Keys().BindClickHandOff(Page(page)->LinkBar());
@@ -190,7 +221,8 @@ void TFormMain::BuildTestPages() {
   shell::LabelBox(instructions_->Box(), frame->TitleLabel());
   Keys().BindFocusHandOff(instructions_->Box());
   connect(instructions_, &InstructionsPage::startRequested, this, &TFormMain::mmTestStartClick);
-  connect(instructions_, &InstructionsPage::testInfoRequested, this, &TFormMain::mmViewTestInfoClick);
+  connect(instructions_, &InstructionsPage::testInfoRequested, this,
+          &TFormMain::mmViewTestInfoClick);
 
   // The strips around the answers take the focus only by Tab, and hand it
   // back to the answers; Tab itself hands it on before a strip takes it.
@@ -218,39 +250,47 @@ void TFormMain::BuildTestPages() {
 void TFormMain::BuildMenus() {
   using shell::kEvaluationPage, shell::kGuidePage, shell::kInstructionsPage, shell::kIntroPage;
   using shell::kLicensePage, shell::kQuestionsPage, shell::kTestInfoPage;
-  QList<shell::MenuItem> view = PageItems({kLicensePage, kIntroPage, kGuidePage, kTestInfoPage, kInstructionsPage,
-                                           kQuestionsPage, kEvaluationPage},
+  QList<shell::MenuItem> view = PageItems({kLicensePage, kIntroPage, kGuidePage, kTestInfoPage,
+                                           kInstructionsPage, kQuestionsPage, kEvaluationPage},
                                           shell::MenuKind::Main);
   view.append({u"mmViewMenu"_s, u"Menu"_s, Qt::Key_F7, [this] { mmViewMenuClick(); }});
   const QKeySequence altF4(Qt::ALT | Qt::Key_F4);
   const QList<shell::HiddenMenu> mainMenus = {
-      {u"mmFile"_s, u"File"_s, {{u"mmClose"_s, u"Koniec"_s, altF4,
-                                 shell::Bind(this, &TFormMain::mmCloseClick)}}},
+      {u"mmFile"_s,
+       u"File"_s,
+       {{u"mmClose"_s, u"Koniec"_s, altF4, shell::Bind(this, &TFormMain::mmCloseClick)}}},
       {u"mmView"_s, u"View"_s, view},
-      {u"mmTest"_s, u"Test"_s,
-       {{u"mmTestStart"_s, u"StartTest"_s, Qt::Key_F9, shell::Bind(this, &TFormMain::mmTestStartClick)},
-        {u"mmTestNextQuestion"_s, u"Next Question"_s, {},
+      {u"mmTest"_s,
+       u"Test"_s,
+       {{u"mmTestStart"_s, u"StartTest"_s, Qt::Key_F9,
+         shell::Bind(this, &TFormMain::mmTestStartClick)},
+        {u"mmTestNextQuestion"_s,
+         u"Next Question"_s,
+         {},
          shell::Bind(this, &TFormMain::mmTestNextQuestionClick)}}},
       {u"mmHelp"_s, u"Help"_s, {{u"mmToWeb"_s, u"To web"_s, {}, [this] { mmToWebClick(); }}}},
   };
-  QList<shell::MenuItem> popup = PageItems({kIntroPage, kGuidePage, kLicensePage}, shell::MenuKind::Popup);
+  QList<shell::MenuItem> popup =
+      PageItems({kIntroPage, kGuidePage, kLicensePage}, shell::MenuKind::Popup);
   popup.append({u"pmN1"_s});
   popup += PageItems({kTestInfoPage, kInstructionsPage}, shell::MenuKind::Popup);
   popup.append({u"pmStartTest"_s, u"Spustiť test"_s, Qt::Key_F9,
                 shell::Bind(this, &TFormMain::mmTestStartClick), &pmStartTest});
   popup += PageItems({kQuestionsPage, kEvaluationPage}, shell::MenuKind::Popup);
-  popup += {{u"pmN2"_s}, {u"pmClose"_s, u"Skončiť "_s, altF4, shell::Bind(this, &TFormMain::mmCloseClick)}};
+  popup += {{u"pmN2"_s},
+            {u"pmClose"_s, u"Skončiť "_s, altF4, shell::Bind(this, &TFormMain::mmCloseClick)}};
   // After a run; their keys act on the results and review pages (ProgramKey).
   popup += {{u"pmN3"_s},
             {u"pmViewReview"_s, u"Prehľad odpovedí"_s, Qt::Key_O,
-             shell::Bind(this, &TFormMain::mmViewReviewClick),
-             &pmViewReview},
+             shell::Bind(this, &TFormMain::mmViewReviewClick), &pmViewReview},
             {u"pmPracticeWrong"_s, u"Precvičiť chybné"_s, Qt::Key_P,
-             shell::Bind(this, &TFormMain::mmTestPracticeClick),
-             &pmPracticeWrong},
+             shell::Bind(this, &TFormMain::mmTestPracticeClick), &pmPracticeWrong},
             {u"pmN4"_s},
-            {u"pmPrintResults"_s, u"Tlačiť výsledky…"_s, {},
-             shell::Bind(this, &TFormMain::mmPrintResultsClick), &pmPrintResults}};
+            {u"pmPrintResults"_s,
+             u"Tlačiť výsledky…"_s,
+             {},
+             shell::Bind(this, &TFormMain::mmPrintResultsClick),
+             &pmPrintResults}};
   shell::BuildMenus(this, mainMenus, PopupMenu(), popup);
   UpdateCommands();
 }
@@ -263,7 +303,9 @@ void TFormMain::FormShow() {
   if (TestList()->SelectedRow() < 0 && TestList()->Rows() > 0) TestList()->SelectRow(0);
 }
 
-void TFormMain::mmCloseClick() { close(); }
+void TFormMain::mmCloseClick() {
+  close();
+}
 
 // --- Pages -----------------------------------------------------------------
 
@@ -296,15 +338,21 @@ void TFormMain::mmViewLicenseClick() {
   if (ShowPage(shell::kLicensePage, false)) LicenseBox()->setFocus(Qt::OtherFocusReason);
 }
 
-void TFormMain::mmViewIntroClick() { ShowPage(shell::kIntroPage, false); }
+void TFormMain::mmViewIntroClick() {
+  ShowPage(shell::kIntroPage, false);
+}
 
 void TFormMain::mmViewGuideClick() {
   if (ShowPage(shell::kGuidePage, false)) shell::CaretToStart(GuideBox());
 }
 
-void TFormMain::mmViewTestInfoClick() { ShowPage(shell::kTestInfoPage, true); }
+void TFormMain::mmViewTestInfoClick() {
+  ShowPage(shell::kTestInfoPage, true);
+}
 
-void TFormMain::mmViewInstructionsClick() { ShowPage(shell::kInstructionsPage, true); }
+void TFormMain::mmViewInstructionsClick() {
+  ShowPage(shell::kInstructionsPage, true);
+}
 
 void TFormMain::mmViewQuestionsClick() {
   if (!ShowPage(shell::kQuestionsPage, true)) return;
@@ -312,7 +360,9 @@ void TFormMain::mmViewQuestionsClick() {
   questions_->FocusFirst();
 }
 
-void TFormMain::mmViewResultsClick() { ShowPage(shell::kEvaluationPage, true); }
+void TFormMain::mmViewResultsClick() {
+  ShowPage(shell::kEvaluationPage, true);
+}
 
 void TFormMain::mmViewReviewClick() {
   Complete();

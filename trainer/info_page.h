@@ -43,5 +43,4 @@ class TestInfoPage final : public QWidget {
 // more characters, and followed by " ...". Characters are never cut in half.
 QString FitToWidth(const QString& text, const QFontMetrics& metrics, int room);
 
-
 }  // namespace trainer

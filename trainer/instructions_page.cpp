@@ -11,9 +11,11 @@ namespace trainer {
 InstructionsPage::InstructionsPage(QWidget* parent)
     : QWidget(parent),
       memInstructions(shell::MakeReadOnlyBox(this, QStringLiteral("memInstructions"),
-                                             shell::MakeFont(shell::kArial, 13), shell::Wrap::None)) {
+                                             shell::MakeFont(shell::kArial, 13),
+                                             shell::Wrap::None)) {
   shell::FillWith(this, memInstructions, QMargins(8, 8, 8, 8));
-  releases_.Bind(memInstructions, [this](int key, Qt::KeyboardModifiers) { memInstructionsKeyUp(key); });
+  releases_.Bind(memInstructions,
+                 [this](int key, Qt::KeyboardModifiers) { memInstructionsKeyUp(key); });
 }
 
 void InstructionsPage::Show(const core::LineList& lines) {

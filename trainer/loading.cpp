@@ -13,7 +13,9 @@
 
 namespace trainer {
 
-void TFormMain::ShowTestList() { testList_->Refill(); }
+void TFormMain::ShowTestList() {
+  testList_->Refill();
+}
 
 // The selected test opens; with nothing selected, nothing happens.
 void TFormMain::mmFileOpenClick() {
@@ -27,7 +29,8 @@ void TFormMain::LoadTestFromFile(const std::filesystem::path& fileName) {
   const TestSession::LoadReport report = session_.Load(fileName);
   if (report.read != core::DecryptResult::Ok) {
     // Nothing else changes: the test loaded before stays, with its run.
-    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Warning, shell::ReadFailureText(report.read));
+    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Warning,
+                                      shell::ReadFailureText(report.read));
     return;
   }
   ShowTest(report);
@@ -41,17 +44,20 @@ void TFormMain::LoadTestFromFile(const std::filesystem::path& fileName) {
 void TFormMain::ShowTest(const TestSession::LoadReport& report) {
   ShowTestInfo(report.info);
   if (!report.typeAccepted)
-    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Warning, QStringLiteral("Nevhodný typ testu"));
+    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Warning,
+                                      QStringLiteral("Nevhodný typ testu"));
   if (!report.idAccepted)
-    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Warning, QStringLiteral("Nevhodný identifikátor testu"));
+    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Warning,
+                                      QStringLiteral("Nevhodný identifikátor testu"));
   if (!session_.TestValid()) {
     // The lists of an earlier test stay, unreachable while no test is valid.
     RevealPage(shell::kTestInfoPage);
     return;
   }
   if (report.cut) {
-    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Information,
-                               QStringLiteral("Test má príliš mnoho otázok. \nPoužije sa iba prvých 20 otázok."));
+    WindowSeams().dialogs.ShowMessage(
+        shell::MessageKind::Information,
+        QStringLiteral("Test má príliš mnoho otázok. \nPoužije sa iba prvých 20 otázok."));
   }
   Page(shell::kQuestionsPage)->TitleLabel()->setText(session_.Description());
   instructions_->Show(session_.Document().memInstructions);

@@ -13,9 +13,9 @@ void TFormMain::mmPrintResultsClick() {
   Complete();
   if (!CommandsFor(State(ShownPage())).print) return;
   const print::Document document = print::ResultsDocument(session_.PrintedResults());
-  WindowSeams().dialogs.PrintWithPreview(QStringLiteral("Tlačiť výsledky"), [&document](QPagedPaintDevice& device) {
-    return print::Render(document, device);
-  });
+  WindowSeams().dialogs.PrintWithPreview(
+      QStringLiteral("Tlačiť výsledky"),
+      [&document](QPagedPaintDevice& device) { return print::Render(document, device); });
 }
 
 }  // namespace trainer

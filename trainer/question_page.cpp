@@ -46,7 +46,8 @@ std::array<QuestionPage::Answer, 4> QuestionPage::MakeAnswers(QWidget* page) {
     button->setAccessibleName(QStringLiteral("Odpoveď %1").arg(i + 1));
 
     QLabel* text = shell::MakeLabel(page, QStringLiteral("lblAnswer%1").arg(i + 1), QString(),
-                                    shell::MakeFont(shell::kArialNarrow, 16), QPoint(answerX[i], buttonY[i] - kTop));
+                                    shell::MakeFont(shell::kArialNarrow, 16),
+                                    QPoint(answerX[i], buttonY[i] - kTop));
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -59,12 +60,14 @@ std::array<QuestionPage::Answer, 4> QuestionPage::MakeAnswers(QWidget* page) {
 
 QuestionPage::QuestionPage(QWidget* parent)
     : QWidget(parent),
-      pnlQuestionsNavBar(shell::MakePanel(this, QStringLiteral("pnlQuestionsNavBar"), kNavBarColour)),
-      lblQuestionNum(shell::MakeLabel(pnlQuestionsNavBar, QStringLiteral("lblQuestionNum"),
-                                      QStringLiteral("Otázka č."),
-                                      shell::MakeFont(shell::kArial, 13, shell::Weight::Bold), QPoint(14, 10))),
-      lblQuestionNum1(shell::MakeLabel(pnlQuestionsNavBar, QStringLiteral("lblQuestionNum1"), QString(),
-                                       shell::MakeFont(shell::kArial, 13, shell::Weight::Bold), QPoint(89, 10))),
+      pnlQuestionsNavBar(
+          shell::MakePanel(this, QStringLiteral("pnlQuestionsNavBar"), kNavBarColour)),
+      lblQuestionNum(shell::MakeLabel(
+          pnlQuestionsNavBar, QStringLiteral("lblQuestionNum"), QStringLiteral("Otázka č."),
+          shell::MakeFont(shell::kArial, 13, shell::Weight::Bold), QPoint(14, 10))),
+      lblQuestionNum1(shell::MakeLabel(
+          pnlQuestionsNavBar, QStringLiteral("lblQuestionNum1"), QString(),
+          shell::MakeFont(shell::kArial, 13, shell::Weight::Bold), QPoint(89, 10))),
       lblQuestionText(shell::MakeLabel(this, QStringLiteral("lblQuestionText"), QString(),
                                        shell::MakeFont(shell::kArial, 16), QPoint(16, 64 - kTop))),
       answers_(MakeAnswers(this)) {
@@ -79,8 +82,9 @@ QuestionPage::QuestionPage(QWidget* parent)
   QList<QAbstractButton*> buttons;
   for (const Answer& answer : answers_) {
     answer.button->installEventFilter(this);
-    releases_.Bind(answer.button,
-                   [this](int key, Qt::KeyboardModifiers modifiers) { AnswerKeyUp(key, modifiers); });
+    releases_.Bind(answer.button, [this](int key, Qt::KeyboardModifiers modifiers) {
+      AnswerKeyUp(key, modifiers);
+    });
     buttons.append(answer.button);
   }
   // The question is the answers' label: a screen reader finds it from each

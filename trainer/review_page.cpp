@@ -33,19 +33,22 @@ QString Label(const std::string& label, int answer) {
 
 ReviewPage::ReviewPage(QWidget* parent)
     : QWidget(parent),
-      memReview(shell::MakeReadOnlyBox(this, QStringLiteral("memReview"), shell::MakeFont(shell::kArial, 13),
-                                       shell::Wrap::Words)) {
+      memReview(shell::MakeReadOnlyBox(this, QStringLiteral("memReview"),
+                                       shell::MakeFont(shell::kArial, 13), shell::Wrap::Words)) {
   memReview->setAccessibleName(QStringLiteral("Prehľad odpovedí"));
   memReview->setAccessibleDescription(
       QStringLiteral("Každá otázka testu so štyrmi odpoveďami; pri odpovediach je napísané, "
                      "ktorá je tvoja a ktorá je správna."));
   shell::FillWith(this, memReview, QMargins(8, 8, 0, 0));
   // The box keeps the focus; its keys of the window act on release.
-  releases_.Bind(memReview,
-                 [this](int key, Qt::KeyboardModifiers modifiers) { emit keyReleased(key, modifiers); });
+  releases_.Bind(memReview, [this](int key, Qt::KeyboardModifiers modifiers) {
+    emit keyReleased(key, modifiers);
+  });
 }
 
-void ReviewPage::FocusFirst() { memReview->setFocus(Qt::OtherFocusReason); }
+void ReviewPage::FocusFirst() {
+  memReview->setFocus(Qt::OtherFocusReason);
+}
 
 bool ReviewPage::ApplyTextKey(int key) {
   return QApplication::focusWidget() != memReview && shell::ApplyTextKey(memReview, key);
@@ -79,8 +82,9 @@ void ReviewPage::Show(const ReviewedQuestions& questions) {
     const int right = reviewed.right;
     const bool correct = given != 0 && given == right;
     if (&reviewed != &questions.front()) line(QString(), plain);
-    line(QStringLiteral("Otázka %1 – %2").arg(reviewed.number).arg(correct ? QStringLiteral("správne")
-                                                                      : QStringLiteral("nesprávne")),
+    line(QStringLiteral("Otázka %1 – %2")
+             .arg(reviewed.number)
+             .arg(correct ? QStringLiteral("správne") : QStringLiteral("nesprávne")),
          Format(correct ? kRightColour : kWrongColour, true));
     // The stored text keeps its spaces as no-break spaces; shown with
     // ordinary ones it wraps at its words.

@@ -49,7 +49,8 @@ void TFormMain::EvaluateTest() {
   if (session_.Practice()) {
     std::string wrongList;
     for (const int index : session_.WrongQuestions()) wrongList += std::to_string(index + 1) + "; ";
-    results_->ShowPractice(session_.RunScore(), static_cast<int>(session_.RunQuestions().size()), wrongList);
+    results_->ShowPractice(session_.RunScore(), static_cast<int>(session_.RunQuestions().size()),
+                           wrongList);
   } else {
     results_->Show(session_.Evaluate());
   }
@@ -61,7 +62,8 @@ void TFormMain::EvaluateTest() {
 
 QString TFormMain::PageSpeech(int number) const {
   if (number == shell::kEvaluationPage && results_ != nullptr) return results_->SpokenText();
-  if (number == shell::kTestInfoPage && session_.TestValid()) return QStringLiteral("Test: ") + LoadedTestName();
+  if (number == shell::kTestInfoPage && session_.TestValid())
+    return QStringLiteral("Test: ") + LoadedTestName();
   if (number == shell::kInstructionsPage && session_.TestValid()) {
     // The instructions themselves: the box hands the focus to the key field,
     // so a screen reader reads them from the field's description, line by

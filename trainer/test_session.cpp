@@ -26,7 +26,8 @@ print::PrintedAnswer AnswerOf(const core::QuestionRecord& record, int answer) {
 
 }  // namespace
 
-TestSession::TestSession(const shell::Clock& clock, QObject* parent) : QObject(parent), clock_(clock) {}
+TestSession::TestSession(const shell::Clock& clock, QObject* parent)
+    : QObject(parent), clock_(clock) {}
 
 QString TestSession::DefaultInstructions() {
   const std::string_view instructions = core::kDefaultInstructions.substr(1);
@@ -48,7 +49,8 @@ TestSession::LoadReport TestSession::Load(const std::filesystem::path& path) {
   evaluated_ = false;
   runQuestions_.clear();
   practice_ = false;
-  report.info = core::ReadInfo(doc_.plainLines, core::FindSection(doc_.plainLines, core::kSectionInfo));
+  report.info =
+      core::ReadInfo(doc_.plainLines, core::FindSection(doc_.plainLines, core::kSectionInfo));
   info_ = report.info;
   report.typeAccepted = report.info.type == core::kAcceptedType;
   report.idAccepted = report.info.idt == core::kAcceptedIdt;
@@ -69,7 +71,8 @@ TestSession::LoadReport TestSession::Load(const std::filesystem::path& path) {
   core::ReadSection(doc_.plainLines, core::kSectionInterpretations, doc_.memInterpretations);
   core::ReadSection(doc_.plainLines, core::kSectionInstructions, doc_.memInstructions);
   // A test without instructions gets the default sentence after an empty line.
-  if (doc_.memInstructions.empty()) doc_.memInstructions = {std::string(), DefaultInstructions().toStdString()};
+  if (doc_.memInstructions.empty())
+    doc_.memInstructions = {std::string(), DefaultInstructions().toStdString()};
   emit stateChanged();
   return report;
 }
@@ -152,9 +155,13 @@ core::QuestionRecord TestSession::Question(int index) const {
   return core::ParseQuestionRecord(doc_.memQuestions.at(static_cast<std::size_t>(index)));
 }
 
-QString TestSession::Name() const { return Shown(info_.name); }
+QString TestSession::Name() const {
+  return Shown(info_.name);
+}
 
-QString TestSession::Description() const { return Shown(info_.description); }
+QString TestSession::Description() const {
+  return Shown(info_.description);
+}
 
 QStringList TestSession::InstructionLines() const {
   QStringList lines;
@@ -177,7 +184,8 @@ print::PrintedResults TestSession::PrintedResults() const {
   print::PrintedResults results;
   const int infoIndex = core::FindSection(doc_.plainLines, core::kSectionInfo);
   if (infoIndex >= 0)
-    results.testName = print::PrintedText(core::ReadInfo(doc_.plainLines, infoIndex).name).trimmed();
+    results.testName =
+        print::PrintedText(core::ReadInfo(doc_.plainLines, infoIndex).name).trimmed();
   results.when = QLocale(QLocale::Slovak).toString(finished_, QStringLiteral("d. M. yyyy H:mm"));
   // The last run: a full run with its grade, or a practice of the wrong
   // questions, scored k of n.

@@ -33,10 +33,10 @@ class TestSession final : public QObject {
   // What loading a file gave, for the window's messages.
   struct LoadReport {
     core::DecryptResult read = core::DecryptResult::Ok;  // anything else: nothing changed
-    core::TestInfo info;       // the information values of the file
-    bool typeAccepted = true;  // "Nevhodný typ testu" when not
-    bool idAccepted = true;    // "Nevhodný identifikátor testu" when not
-    bool cut = false;          // more than 20 questions: only the first 20 are kept
+    core::TestInfo info;                                 // the information values of the file
+    bool typeAccepted = true;                            // "Nevhodný typ testu" when not
+    bool idAccepted = true;  // "Nevhodný identifikátor testu" when not
+    bool cut = false;        // more than 20 questions: only the first 20 are kept
   };
 
   // What confirming an answer did.

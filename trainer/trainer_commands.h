@@ -20,9 +20,9 @@ inline constexpr int kTrainerPageCount = 8;
 
 // What the commands depend on.
 struct TrainerState {
-  bool testValid = false;      // a test is loaded and accepted
-  bool testRunning = false;    // a run is in progress
-  bool testEvaluated = false;  // its results can be shown
+  bool testValid = false;        // a test is loaded and accepted
+  bool testRunning = false;      // a run is in progress
+  bool testEvaluated = false;    // its results can be shown
   bool wrongToPractise = false;  // the last finished run got something wrong
   int pageOnScreen = -1;         // -1 before any page is shown
 };
@@ -30,10 +30,10 @@ struct TrainerState {
 struct TrainerCommands {
   // Whether each page may be shown (the licence, intro and guide always may).
   std::array<bool, kTrainerPageCount> pages{};
-  bool start = false;         // F9, "Spustiť test", and the "Štart ►" link
-  bool review = false;        // O, "Prehľad odpovedí"
-  bool practice = false;      // P, "Precvičiť chybné"
-  bool print = false;         // "Tlačiť výsledky…"
+  bool start = false;              // F9, "Spustiť test", and the "Štart ►" link
+  bool review = false;             // O, "Prehľad odpovedí"
+  bool practice = false;           // P, "Precvičiť chybné"
+  bool print = false;              // "Tlačiť výsledky…"
   bool startLinkShown = false;     // "Štart ►" on the instructions
   bool continueLinkShown = false;  // "Test ►" in its place during a run
   bool toTestInfoLink = false;     // "Informácie o teste ►" on the guide

@@ -40,10 +40,11 @@ core::PlainTest MakeTest(int count, const std::string& right = "1234") {
   core::PlainTest test;
   test.info = {"t", "1.0", "0.0", "00110000", "Autor", "Test", "Opis", "", "Zentavo 1.0", ""};
   for (int n = 1; n <= count; ++n) {
-    std::array<core::Answer, 4> answers{core::Answer{"&A", "a"}, core::Answer{"&B", "b"}, core::Answer{"&C", "c"},
-                                       core::Answer{"&D", "d"}};
+    std::array<core::Answer, 4> answers{core::Answer{"&A", "a"}, core::Answer{"&B", "b"},
+                                        core::Answer{"&C", "c"}, core::Answer{"&D", "d"}};
     const int correct = right[static_cast<std::size_t>(n - 1) % right.size()] - '1';
-    test.questions.push_back(core::BuildQuestionRecord(n, "Otázka " + std::to_string(n), answers, correct));
+    test.questions.push_back(
+        core::BuildQuestionRecord(n, "Otázka " + std::to_string(n), answers, correct));
   }
   test.grades = core::PresetScale(0, count);
   test.instructions = {"Pokyn"};
@@ -101,7 +102,8 @@ TEST(TestSession, ARefusedFileChangesNothingNotEvenARun) {
     DecryptResult read;
   } refused[] = {
       {"missing", dir.path() / "missing.test", DecryptResult::Unreadable},
-      {"changed", dir.Write("changed.test", "FileName=x\r\nVerifyKey=1\r\n[Test]\r\n"), DecryptResult::Changed},
+      {"changed", dir.Write("changed.test", "FileName=x\r\nVerifyKey=1\r\n[Test]\r\n"),
+       DecryptResult::Changed},
       {"empty", dir.Write("empty.test", ""), DecryptResult::Empty},
   };
   for (const auto& file : refused) {
@@ -181,7 +183,6 @@ TEST(TestSession, ARunAfterAFinishedOneIsWholeAgain) {
   EXPECT_EQ(session.Evaluate().wrongList, "");
 }
 
-
 // Practice runs: each round puts the questions the round before got wrong,
 // in their order, and is scored on them alone.
 TEST(TestSession, PracticeRunsPutOnlyTheWrongQuestions) {
@@ -189,7 +190,7 @@ TEST(TestSession, PracticeRunsPutOnlyTheWrongQuestions) {
     std::string answers;         // given in the order the questions are put
     std::vector<int> questions;  // what the round puts (0-based)
     int score;
-    std::vector<int> wrong;      // what it leaves wrong
+    std::vector<int> wrong;  // what it leaves wrong
   };
   const struct {
     const char* name;
@@ -201,7 +202,10 @@ TEST(TestSession, PracticeRunsPutOnlyTheWrongQuestions) {
        {{"1324", {0, 1, 2, 3}, 2, {1, 2}}, {"23", {1, 2}, 2, {}}}},
       {"down one by one",
        "11111",
-       {{"21112", {0, 1, 2, 3, 4}, 3, {0, 4}}, {"12", {0, 4}, 1, {4}}, {"3", {4}, 0, {4}}, {"1", {4}, 1, {}}}},
+       {{"21112", {0, 1, 2, 3, 4}, 3, {0, 4}},
+        {"12", {0, 4}, 1, {4}},
+        {"3", {4}, 0, {4}},
+        {"1", {4}, 1, {}}}},
       {"all wrong, then the first right",
        "123",
        {{"444", {0, 1, 2}, 0, {0, 1, 2}}, {"144", {0, 1, 2}, 1, {1, 2}}, {"23", {1, 2}, 2, {}}}},
@@ -209,7 +213,8 @@ TEST(TestSession, PracticeRunsPutOnlyTheWrongQuestions) {
   TempDir dir;
   for (const auto& test : cases) {
     TestSession session(clock);
-    session.Load(dir.WriteTest("t.test", MakeTest(static_cast<int>(test.right.size()), test.right)));
+    session.Load(
+        dir.WriteTest("t.test", MakeTest(static_cast<int>(test.right.size()), test.right)));
     ASSERT_TRUE(session.Start()) << test.name;
     for (std::size_t r = 0; r < test.rounds.size(); ++r) {
       const Round& round = test.rounds[r];
@@ -228,7 +233,8 @@ TEST(TestSession, PracticeRunsPutOnlyTheWrongQuestions) {
       EXPECT_EQ(session.WrongQuestions(), round.wrong) << where;
       // Questions outside a practice run have no answer in it.
       for (int q = 0; q < session.QuestionCount(); ++q) {
-        const bool put = std::find(round.questions.begin(), round.questions.end(), q) != round.questions.end();
+        const bool put =
+            std::find(round.questions.begin(), round.questions.end(), q) != round.questions.end();
         EXPECT_EQ(session.GivenAnswer(q) != 0, put) << where << ", question " << q;
       }
       EXPECT_EQ(session.StartPractice(), !round.wrong.empty()) << where;

@@ -28,15 +28,32 @@ TEST(CommandsFor, FollowTheRunFlags) {
       {"running", {true, true, false, false, kGuide}, true, false, true, false, false},
       {"finished, all right", {true, false, true, false, kGuide}, true, true, false, true, false},
       {"finished, some wrong", {true, false, true, true, kGuide}, true, true, false, true, true},
-      {"running again after a run", {true, true, true, false, kGuide}, true, false, true, true, false},
-      {"evaluated, then a rejected test", {false, false, true, false, kGuide}, false, false, false, true,
+      {"running again after a run",
+       {true, true, true, false, kGuide},
+       true,
+       false,
+       true,
+       true,
        false},
-      {"running without a valid test", {false, true, false, false, kGuide}, false, false, false, false,
+      {"evaluated, then a rejected test",
+       {false, false, true, false, kGuide},
+       false,
+       false,
+       false,
+       true,
+       false},
+      {"running without a valid test",
+       {false, true, false, false, kGuide},
+       false,
+       false,
+       false,
+       false,
        false},
   };
   for (const auto& row : rows) {
     const TrainerCommands commands = CommandsFor(row.state);
-    for (int page = 0; page <= kGuide; ++page) EXPECT_TRUE(commands.PageAllowed(page)) << row.name << page;
+    for (int page = 0; page <= kGuide; ++page)
+      EXPECT_TRUE(commands.PageAllowed(page)) << row.name << page;
     EXPECT_EQ(commands.PageAllowed(kTestInfoPage), row.info) << row.name;
     EXPECT_EQ(commands.PageAllowed(kInstructionsPage), row.info) << row.name;
     EXPECT_EQ(commands.PageAllowed(kQuestionsPage), row.questions) << row.name;

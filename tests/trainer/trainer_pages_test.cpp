@@ -38,7 +38,9 @@ T* Child(const QWidget& page, const char* name) {
   return page.findChild<T*>(QString::fromLatin1(name));
 }
 
-QString Text(const QWidget& page, const char* label) { return Child<QLabel>(page, label)->text(); }
+QString Text(const QWidget& page, const char* label) {
+  return Child<QLabel>(page, label)->text();
+}
 
 // A question whose answers are labelled "&A".."&D" and read "a n".."d n".
 core::QuestionRecord Question(const std::string& text) {
@@ -46,8 +48,8 @@ core::QuestionRecord Question(const std::string& text) {
   question.text = text;
   for (int i = 0; i < 4; ++i) {
     const char letter = static_cast<char>('A' + i);
-    question.answers[static_cast<std::size_t>(i)] = {std::string("&") + letter,
-                                                     std::string(1, static_cast<char>(letter + 32)) + " odpoveď"};
+    question.answers[static_cast<std::size_t>(i)] = {
+        std::string("&") + letter, std::string(1, static_cast<char>(letter + 32)) + " odpoveď"};
   }
   return question;
 }
@@ -158,7 +160,8 @@ void TrainerPagesTest::questionPageShowsAQuestionForEyesAndEars() {
     QCOMPARE(AccessName(button), letter + QStringLiteral(": ") + answer);
     QCOMPARE(AccessDescription(button), QStringLiteral("Otázka 3 z 5"));
     // The question is the answers' label.
-    QVERIFY(gui_test::Related(button, QAccessible::Label).contains(Child<QLabel>(page, "lblQuestionText")));
+    QVERIFY(gui_test::Related(button, QAccessible::Label)
+                .contains(Child<QLabel>(page, "lblQuestionText")));
   }
   // A new question comes with nothing selected and the focus on its first
   // answer.
@@ -175,16 +178,15 @@ void TrainerPagesTest::questionPageKeysChooseAndConfirm() {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     int selected;
-  } keys[] = {{Qt::Key_C, Qt::NoModifier, 3},
-              {Qt::Key_A, Qt::NoModifier, 1},
-              {Qt::Key_4, Qt::KeypadModifier, 4},
-              {Qt::Key_2, Qt::KeypadModifier, 2},
+  } keys[] = {{Qt::Key_C, Qt::NoModifier, 3},     {Qt::Key_A, Qt::NoModifier, 1},
+              {Qt::Key_4, Qt::KeypadModifier, 4}, {Qt::Key_2, Qt::KeypadModifier, 2},
               {Qt::Key_3, Qt::NoModifier, 2},  // the digits above the letters choose nothing
               {Qt::Key_D, Qt::NoModifier, 4}};
   for (const auto& press : keys) {
     QTest::keyClick(QApplication::focusWidget(), press.key, press.modifiers);
     QCOMPARE(page.SelectedAnswer(), press.selected);
-    QCOMPARE(QApplication::focusWidget(), Child<QWidget>(page, qPrintable(QStringLiteral("rb%1").arg(press.selected))));
+    QCOMPARE(QApplication::focusWidget(),
+             Child<QWidget>(page, qPrintable(QStringLiteral("rb%1").arg(press.selected))));
   }
   QCOMPARE(confirms.count(), 0);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -200,7 +202,8 @@ void TrainerPagesTest::questionPageCtrlPressConfirmsWithoutChoosing() {
   page.Show(0, 2, Question("Otázka"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_B);
   QSignalSpy confirms(&page, &trainer::QuestionPage::confirmRequested);
-  QTest::mouseClick(Child<QWidget>(page, "rb4"), Qt::LeftButton, Qt::ControlModifier, QPoint(5, 10));
+  QTest::mouseClick(Child<QWidget>(page, "rb4"), Qt::LeftButton, Qt::ControlModifier,
+                    QPoint(5, 10));
   QCOMPARE(confirms.count(), 1);
   QCOMPARE(page.SelectedAnswer(), 2);
   // A plain click chooses.
@@ -237,23 +240,32 @@ void TrainerPagesTest::resultsOfAFullRunAndOfAPractice_data() {
   QTest::addColumn<QString>("note");
   QTest::addColumn<QString>("spoken");
   QTest::newRow("full run, two wrong")
-      << false << "2; 5; " << "3" << "Chybne boli zodpovedané otázky č.: 2; 5; "
+      << false << "2; 5; "
+      << "3"
+      << "Chybne boli zodpovedané otázky č.: 2; 5; "
       << "Odpovede si môžete prezrieť (O) a chybné otázky precvičiť (P)."
       << "Skóre: 3. Známka: 2. Hodnotenie: Veľmi dobre. Chybne boli zodpovedané otázky č.: 2; 5; ";
   QTest::newRow("full run, all right")
-      << false << "" << "3" << "Všetky otázky boli zodpovedané správne."
+      << false << ""
+      << "3"
+      << "Všetky otázky boli zodpovedané správne."
       << "Nie je čo precvičovať: všetky odpovede sú správne."
       << "Skóre: 3. Známka: 2. Hodnotenie: Veľmi dobre. Všetky otázky boli zodpovedané správne.";
   QTest::newRow("practice, one still wrong")
-      << true << "5; " << "1 z 2" << "Chybne boli zodpovedané otázky č.: 5; "
-      << "Precvičovanie chybných otázok, počet otázok: 2; správne 1 z 2. Známka sa dáva len za celý test. "
+      << true << "5; "
+      << "1 z 2"
+      << "Chybne boli zodpovedané otázky č.: 5; "
+      << "Precvičovanie chybných otázok, počet otázok: 2; správne 1 z 2. Známka sa dáva len za "
+         "celý test. "
          "Zvyšné chybné otázky môžete precvičiť znova (P)."
       << "Skóre: 1 z 2. Chybne boli zodpovedané otázky č.: 5; ";
-  QTest::newRow("practice, all cleared")
-      << true << "" << "2 z 2" << "Všetky otázky boli zodpovedané správne."
-      << "Precvičovanie chybných otázok, počet otázok: 2; správne 2 z 2. Známka sa dáva len za celý test. "
-         "Chybné otázky sú zvládnuté."
-      << "Skóre: 2 z 2. Všetky otázky boli zodpovedané správne.";
+  QTest::newRow("practice, all cleared") << true << ""
+                                         << "2 z 2"
+                                         << "Všetky otázky boli zodpovedané správne."
+                                         << "Precvičovanie chybných otázok, počet otázok: 2; "
+                                            "správne 2 z 2. Známka sa dáva len za celý test. "
+                                            "Chybné otázky sú zvládnuté."
+                                         << "Skóre: 2 z 2. Všetky otázky boli zodpovedané správne.";
 }
 
 void TrainerPagesTest::resultsOfAFullRunAndOfAPractice() {
@@ -274,7 +286,8 @@ void TrainerPagesTest::resultsOfAFullRunAndOfAPractice() {
   QCOMPARE(Text(page, "lblScore"), score);
   QCOMPARE(Text(page, "lblErrors"), errors);
   QCOMPARE(Text(page, "lblPractice"), note);
-  for (const char* name : {"lblGrade", "lblGradeTitle", "lblInterpretation", "lblInterpretationTitle"})
+  for (const char* name :
+       {"lblGrade", "lblGradeTitle", "lblInterpretation", "lblInterpretationTitle"})
     QCOMPARE(Child<QLabel>(page, name)->isVisibleTo(&page), !practice);
   if (!practice) {
     QCOMPARE(Text(page, "lblGrade"), QStringLiteral("2"));
@@ -288,7 +301,9 @@ void TrainerPagesTest::reviewMarksTheAnswersInWordsAndColours() {
   QCOMPARE(AccessName(page.Box()), QStringLiteral("Prehľad odpovedí"));
   QVERIFY(!AccessDescription(page.Box()).isEmpty());
   // Question 2 answered right, question 4 wrongly, question 5 not at all.
-  page.Show({{2, Question("Druhá"), 1, 1}, {4, Question("Štvrtá\r\nriadok"), 2, 3}, {5, Question("Piata"), 0, 4}});
+  page.Show({{2, Question("Druhá"), 1, 1},
+             {4, Question("Štvrtá\r\nriadok"), 2, 3},
+             {5, Question("Piata"), 0, 4}});
   const QStringList expected{"Otázka 2 – správne",
                              "Druhá",
                              "A) a odpoveď – tvoja odpoveď, správna odpoveď",
@@ -318,10 +333,11 @@ void TrainerPagesTest::reviewMarksTheAnswersInWordsAndColours() {
   for (int line = 0; line < expected.size(); ++line) {
     QCOMPARE(document->findBlockByNumber(line).text(), expected[line]);
     const QString& text = expected[line];
-    const QColor colour = text.endsWith(QStringLiteral("– správne")) || text.contains(QStringLiteral("správna odpoveď"))
+    const QColor colour = text.endsWith(QStringLiteral("– správne")) ||
+                                  text.contains(QStringLiteral("správna odpoveď"))
                               ? trainer::kRightColour
                           : text.contains(QStringLiteral("nesprávn")) ? trainer::kWrongColour
-                                                                     : QColor(Qt::black);
+                                                                      : QColor(Qt::black);
     if (!text.isEmpty()) QCOMPARE(colourOf(line), colour);
   }
   // The caret waits at the start.

@@ -29,10 +29,11 @@ enum class Reached { NothingLoaded, Loaded, Running, Finished };
 // A tests folder with "zemepis": two questions, whose right answers are A
 // and B.
 void TwoQuestions(const QString& folder) {
-  gui_test::WriteTest(folder, "zemepis.test",
-                      gui_test::MakePlainTest(
-                          2, "Zemepis", "Zentavo 1.0", "12", [](int, int i) { return std::to_string(i); },
-                          {"Nedostatočne", "Dostatočne", "Dobre", "Chválitebne", "Výborne"}));
+  gui_test::WriteTest(
+      folder, "zemepis.test",
+      gui_test::MakePlainTest(2, "Zemepis", "Zentavo 1.0", "12",
+                              [](int, int i) { return std::to_string(i); },
+                              {"Nedostatočne", "Dostatočne", "Dobre", "Chválitebne", "Výborne"}));
 }
 
 // Brings the window to `state` as a pupil does: opens "zemepis" from the
@@ -100,15 +101,16 @@ void TrainerWindowTest::startState() {
   QVERIFY(Enabled(fx, "pmViewGuide"));
   QVERIFY(Enabled(fx, "pmViewLicense"));
   QVERIFY(Enabled(fx, "pmClose"));
-  for (const char* item : {"pmViewTestInfo", "pmViewInstructions", "pmStartTest",
-                           "pmViewQuestions", "pmViewResults"}) {
+  for (const char* item : {"pmViewTestInfo", "pmViewInstructions", "pmStartTest", "pmViewQuestions",
+                           "pmViewResults"}) {
     QVERIFY2(!Enabled(fx, item), item);
   }
   auto* start = fx.Find<QWidget>("lblStartTest");
   QVERIFY(!start->isEnabled());
   QVERIFY(start->isVisibleTo(fx.Find<QWidget>("pnlInstructions")));
   QVERIFY(!fx.Find<QWidget>("lblContinueTest")->isVisibleTo(fx.Find<QWidget>("pnlInstructions")));
-  QVERIFY(!fx.Find<QWidget>("lblBackToInstructions")->isVisibleTo(fx.Find<QWidget>("pnlQuestions")));
+  QVERIFY(
+      !fx.Find<QWidget>("lblBackToInstructions")->isVisibleTo(fx.Find<QWidget>("pnlQuestions")));
   QVERIFY(!fx.Find<QWidget>("lblToTestInfo")->isEnabled());
   QVERIFY(fx.Find<QLabel>("lblTestNameTitle")->text().isEmpty());
   QCOMPARE(fx.Find<QLabel>("lblApplTitle")->toolTip(), QStringLiteral("Brovana v 1.0.1"));
@@ -187,9 +189,8 @@ void TrainerWindowTest::shortGuideAndCaptions() {
   for (QAction* item : fx.Find<QMenu>("pmMain")->actions()) order.append(item->objectName());
   QCOMPARE(order, (QStringList{"pmViewIntro", "pmViewGuide", "pmViewLicense", "pmN1",
                                "pmViewTestInfo", "pmViewInstructions", "pmStartTest",
-                               "pmViewQuestions", "pmViewResults", "pmN2", "pmClose",
-                               "pmN3", "pmViewReview", "pmPracticeWrong", "pmN4",
-                               "pmPrintResults"}));
+                               "pmViewQuestions", "pmViewResults", "pmN2", "pmClose", "pmN3",
+                               "pmViewReview", "pmPracticeWrong", "pmN4", "pmPrintResults"}));
 }
 
 void TrainerWindowTest::keysThatNeedATestDoNothingAtStart_data() {
@@ -223,7 +224,8 @@ void TrainerWindowTest::enablePM_data() {
   QTest::addColumn<bool>("results");
   QTest::addColumn<bool>("practice");
 
-  QTest::newRow("nothing loaded") << Reached::NothingLoaded << false << false << false << false << false << false;
+  QTest::newRow("nothing loaded") << Reached::NothingLoaded << false << false << false << false
+                                  << false << false;
   QTest::newRow("loaded") << Reached::Loaded << false << true << true << false << false << false;
   QTest::newRow("running") << Reached::Running << true << true << false << true << false << false;
   QTest::newRow("evaluated") << Reached::Finished << false << true << true << false << true << true;
@@ -329,7 +331,8 @@ void TrainerWindowTest::leftArrowWalksBack() {
       fx.Key(Qt::Key_Escape);  // the licence page moves the focus
     }
     fx.Key(Qt::Key_Left);
-    if (page != QStringLiteral("pnlLicense")) QCOMPARE(VisiblePage(fx), back[back.indexOf(page) + 1]);
+    if (page != QStringLiteral("pnlLicense"))
+      QCOMPARE(VisiblePage(fx), back[back.indexOf(page) + 1]);
   }
   fx.Key(Qt::Key_Left);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlLicense"));
