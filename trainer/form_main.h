@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 #include <filesystem>
 
 #include "shell/program_window.h"
 #include "trainer/test_session.h"
+#include "trainer/trainer_commands.h"
 
 class QAction;
 
@@ -23,14 +23,12 @@ class ResultsPage;
 class ReviewPage;
 class TestInfoPage;
 
-// The review of a run's answers: a page of the trainer's own, after the
-// seven; ← and → do not leaf to it.
-inline constexpr int kReviewPage = shell::kPageCount;
-
 // The trainer's one window, FormMain: the shell's skeleton with the
-// trainer's page and menu tables, the enabling rules driven by the session's
-// three run flags, and the hand-offs to the session and the pages. The test
-// and its run are the TestSession's; the pages only show them.
+// trainer's page and menu tables, the commands as CommandsFor gives them for
+// the session's state and the page on screen, and the hand-offs to the
+// session and the pages. The test and its run are the TestSession's; the
+// pages only show the values the window gives them and tell of the pupil's
+// actions; the window binds them to the page frames and the key field.
 //
 // Only the intro page is built with the window; the six others are built
 // just after its first frame (BuildDeferred), or at once by any command that
@@ -82,7 +80,7 @@ class TFormMain : public shell::ProgramWindow {
   void FormShow() override;
   void BuildDeferred() override;
   QString OpenTestName() const override { return LoadedTestName(); }
-  // The commands by the session's three flags.
+  // The commands by CommandsFor.
   bool PageAllowed(int number) const override;
   void EnableCommands(int pageOnScreen) override;
   QString PageSpeech(int number) const override;
@@ -92,17 +90,21 @@ class TFormMain : public shell::ProgramWindow {
  private:
   void BuildLayout();
   void BuildMenus();
+  // The pages of the test and its run, placed in their frames and bound to
+  // the frames' strips and the key field.
+  void BuildTestPages();
   bool pagesBuilt_ = false;  // the pages BuildDeferred makes
+
+  // The program's state with page `pageOnScreen` on screen.
+  [[nodiscard]] TrainerState State(int pageOnScreen) const;
 
   // Loading: the pages of the session's test.
   void ShowTest(const TestSession::LoadReport& report);
   void ShowTestInfo(const core::TestInfo& info);
-  void ShowInstructionLines();
 
-  QString LoadedTestName() const;  // the name on the information page
+  QString LoadedTestName() const { return session_.Name(); }
 
   TestSession session_;
-  QString DefaultInstructions;
 
   // Controls.
   shell::TestListColumn* pnlNavigator = nullptr;
@@ -126,9 +128,6 @@ class TFormMain : public shell::ProgramWindow {
 
   QAction* pmStartTest = nullptr;
   QAction* pmPrintResults = nullptr;
-  QDateTime runFinished_;  // when the last run was finished, for its printed results
-
-  friend struct TFormMainTestAccess;
 };
 
 }  // namespace trainer

@@ -18,14 +18,11 @@ class TestInfoPage final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TestInfoPage(QWidget* parent);
+  explicit TestInfoPage(QWidget* parent = nullptr);
 
   // Puts the ten values into their labels ("|" already turned into line
   // breaks by the reader).
   void Show(const core::TestInfo& info);
-
-  [[nodiscard]] QString Name() const;         // the caption of lblTestName1
-  [[nodiscard]] QString Description() const;  // the caption of lblTestDescription1
 
  private:
   // In the order they are made (the order of the page's children).
@@ -45,6 +42,5 @@ class TestInfoPage final : public QWidget {
 // pixels; otherwise shortened to the longest start that fits, then by four
 // more characters, and followed by " ...". Characters are never cut in half.
 QString FitToWidth(const QString& text, const QFontMetrics& metrics, int room);
-
 
 }  // namespace trainer

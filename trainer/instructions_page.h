@@ -1,37 +1,29 @@
 #pragma once
 
-#include <QStringList>
 #include <QWidget>
 
 #include "core/test_document.h"
+#include "shell/key_release_filter.h"
 
-class QLabel;
 class QPlainTextEdit;
-
-namespace shell {
-class KeyField;
-}
 
 namespace trainer {
 
 // The instructions page: the test's instructions in the read-only box
-// `memInstructions`, named by the page's title. The box hands the focus on
-// to the key field; the keys let go in it ask for the run (Enter, →) or for
-// the test information page (←).
+// `memInstructions`. The keys let go in the box ask for the run (Enter, →)
+// or for the test information page (←). The window names the box by its
+// page's title and lets it hand the focus on to the key field.
 class InstructionsPage final : public QWidget {
   Q_OBJECT
 
  public:
-  // `title` is the caption of the PageFrame whose content area holds the
-  // page.
-  InstructionsPage(QLabel* title, shell::KeyField& keys, QWidget* parent);
+  explicit InstructionsPage(QWidget* parent = nullptr);
 
   // Shows the instruction lines of a test.
   void Show(const core::LineList& lines);
 
-  // The shown lines that have any text, trimmed: what a screen reader is
-  // to read.
-  [[nodiscard]] QStringList TextLines() const;
+  // The box that shows the instructions.
+  [[nodiscard]] QPlainTextEdit* Box() const { return memInstructions; }
 
  signals:
   void startRequested();
@@ -40,6 +32,7 @@ class InstructionsPage final : public QWidget {
  private:
   void memInstructionsKeyUp(int key);
 
+  shell::KeyReleaseFilter releases_;
   QPlainTextEdit* const memInstructions;
 };
 

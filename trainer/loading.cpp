@@ -13,7 +13,9 @@
 
 namespace trainer {
 
-void TFormMain::ShowTestList() { testList_->Refill(); }
+void TFormMain::ShowTestList() {
+  testList_->Refill();
+}
 
 // The selected test opens; with nothing selected, nothing happens.
 void TFormMain::mmFileOpenClick() {
@@ -24,10 +26,11 @@ void TFormMain::mmFileOpenClick() {
 
 void TFormMain::LoadTestFromFile(const std::filesystem::path& fileName) {
   Complete();  // the test's pages
-  const TestSession::LoadReport report = session_.Load(fileName, DefaultInstructions.toStdString());
+  const TestSession::LoadReport report = session_.Load(fileName);
   if (report.read != core::DecryptResult::Ok) {
     // Nothing else changes: the test loaded before stays, with its run.
-    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Warning, shell::ReadFailureText(report.read));
+    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Warning,
+                                      shell::ReadFailureText(report.read));
     return;
   }
   ShowTest(report);
@@ -41,20 +44,23 @@ void TFormMain::LoadTestFromFile(const std::filesystem::path& fileName) {
 void TFormMain::ShowTest(const TestSession::LoadReport& report) {
   ShowTestInfo(report.info);
   if (!report.typeAccepted)
-    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Warning, QStringLiteral("Nevhodný typ testu"));
+    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Warning,
+                                      QStringLiteral("Nevhodný typ testu"));
   if (!report.idAccepted)
-    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Warning, QStringLiteral("Nevhodný identifikátor testu"));
-  if (!session_.TestValid) {
+    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Warning,
+                                      QStringLiteral("Nevhodný identifikátor testu"));
+  if (!session_.TestValid()) {
     // The lists of an earlier test stay, unreachable while no test is valid.
     RevealPage(shell::kTestInfoPage);
     return;
   }
   if (report.cut) {
-    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Information,
-                               QStringLiteral("Test má príliš mnoho otázok. \nPoužije sa iba prvých 20 otázok."));
+    WindowSeams().dialogs.ShowMessage(
+        shell::MessageKind::Information,
+        QStringLiteral("Test má príliš mnoho otázok. \nPoužije sa iba prvých 20 otázok."));
   }
-  Page(shell::kQuestionsPage)->TitleLabel()->setText(info_->Description());
-  ShowInstructionLines();
+  Page(shell::kQuestionsPage)->TitleLabel()->setText(session_.Description());
+  instructions_->Show(session_.Document().memInstructions);
   RevealPage(shell::kInstructionsPage);
 }
 
@@ -64,14 +70,8 @@ void TFormMain::ShowTestInfo(const core::TestInfo& info) {
   // button.
   QLabel* title = TestNameTitle();
   const int room = TitleStrip()->width() - title->x() - CloseButton()->width() - 8;
-  title->setText(FitToWidth(info_->Name(), QFontMetrics(title->font()), room));
+  title->setText(FitToWidth(session_.Name(), QFontMetrics(title->font()), room));
   title->adjustSize();
 }
-
-void TFormMain::ShowInstructionLines() {
-  instructions_->Show(session_.Document().memInstructions);
-}
-
-QString TFormMain::LoadedTestName() const { return info_ != nullptr ? info_->Name() : QString(); }
 
 }  // namespace trainer

@@ -15,9 +15,7 @@
 #include "shell/accessibility.h"
 #include "shell/choice_button.h"
 #include "shell/core_bridge.h"
-#include "shell/key_field.h"
 #include "shell/look.h"
-#include "trainer/info_page.h"
 
 namespace trainer {
 
@@ -48,7 +46,8 @@ std::array<QuestionPage::Answer, 4> QuestionPage::MakeAnswers(QWidget* page) {
     button->setAccessibleName(QStringLiteral("Odpoveď %1").arg(i + 1));
 
     QLabel* text = shell::MakeLabel(page, QStringLiteral("lblAnswer%1").arg(i + 1), QString(),
-                                    shell::MakeFont(shell::kArialNarrow, 16), QPoint(answerX[i], buttonY[i] - kTop));
+                                    shell::MakeFont(shell::kArialNarrow, 16),
+                                    QPoint(answerX[i], buttonY[i] - kTop));
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -59,18 +58,19 @@ std::array<QuestionPage::Answer, 4> QuestionPage::MakeAnswers(QWidget* page) {
   return answers;
 }
 
-QuestionPage::QuestionPage(QWidget* titleStrip, QWidget* buttonBar, shell::KeyField& keys, QWidget* parent)
+QuestionPage::QuestionPage(QWidget* parent)
     : QWidget(parent),
-      pnlQuestionsNavBar(shell::MakePanel(this, QStringLiteral("pnlQuestionsNavBar"), kNavBarColour)),
-      lblQuestionNum(shell::MakeLabel(pnlQuestionsNavBar, QStringLiteral("lblQuestionNum"),
-                                      QStringLiteral("Otázka č."),
-                                      shell::MakeFont(shell::kArial, 13, shell::Weight::Bold), QPoint(14, 10))),
-      lblQuestionNum1(shell::MakeLabel(pnlQuestionsNavBar, QStringLiteral("lblQuestionNum1"), QString(),
-                                       shell::MakeFont(shell::kArial, 13, shell::Weight::Bold), QPoint(89, 10))),
+      pnlQuestionsNavBar(
+          shell::MakePanel(this, QStringLiteral("pnlQuestionsNavBar"), kNavBarColour)),
+      lblQuestionNum(shell::MakeLabel(
+          pnlQuestionsNavBar, QStringLiteral("lblQuestionNum"), QStringLiteral("Otázka č."),
+          shell::MakeFont(shell::kArial, 13, shell::Weight::Bold), QPoint(14, 10))),
+      lblQuestionNum1(shell::MakeLabel(
+          pnlQuestionsNavBar, QStringLiteral("lblQuestionNum1"), QString(),
+          shell::MakeFont(shell::kArial, 13, shell::Weight::Bold), QPoint(89, 10))),
       lblQuestionText(shell::MakeLabel(this, QStringLiteral("lblQuestionText"), QString(),
                                        shell::MakeFont(shell::kArial, 16), QPoint(16, 64 - kTop))),
-      answers_(MakeAnswers(this)),
-      strips_{titleStrip, pnlQuestionsNavBar, buttonBar} {
+      answers_(MakeAnswers(this)) {
   pnlQuestionsNavBar->setGeometry(0, 0, 600, 33);
   lblQuestionNum->setBuddy(lblQuestionNum1);
 
@@ -82,24 +82,19 @@ QuestionPage::QuestionPage(QWidget* titleStrip, QWidget* buttonBar, shell::KeyFi
   QList<QAbstractButton*> buttons;
   for (const Answer& answer : answers_) {
     answer.button->installEventFilter(this);
-    releases_.Bind(answer.button,
-                   [this](int key, Qt::KeyboardModifiers modifiers) { AnswerKeyUp(key, modifiers); });
+    releases_.Bind(answer.button, [this](int key, Qt::KeyboardModifiers modifiers) {
+      AnswerKeyUp(key, modifiers);
+    });
     buttons.append(answer.button);
   }
   // The question is the answers' label: a screen reader finds it from each
   // of them, and them from it.
   shell::LabelButtons(lblQuestionText, buttons);
 
-  // The strips can take the focus only by Tab; when they do, it goes back to
-  // the answers. Tab itself hands the focus back before a strip takes it.
-  for (QWidget* strip : strips_) {
-    if (strip == nullptr) continue;
-    strip->setFocusPolicy(Qt::TabFocus);
-    strip->installEventFilter(this);
-  }
-  for (QWidget* strip : strips_) {
-    if (strip != nullptr) keys.BindTabHandOff(strip, [this] { pnlQuestionsBttnBarEnter(); });
-  }
+  // The number strip can take the focus only by Tab; when it does, the
+  // focus goes back to the answers.
+  pnlQuestionsNavBar->setFocusPolicy(Qt::TabFocus);
+  pnlQuestionsNavBar->installEventFilter(this);
 }
 
 void QuestionPage::Show(int index, int count, const core::QuestionRecord& question) {
@@ -171,7 +166,7 @@ void QuestionPage::AnswerKeyUp(int key, Qt::KeyboardModifiers modifiers) {
   }
 }
 
-void QuestionPage::pnlQuestionsBttnBarEnter() {
+void QuestionPage::FocusAnswers() {
   QRadioButton* target = Button(SelectedAnswer() == 1 ? 4 : 1);
   target->setFocus(Qt::OtherFocusReason);
   target->setChecked(true);
@@ -198,9 +193,8 @@ bool QuestionPage::eventFilter(QObject* watched, QEvent* event) {
       default:
         break;
     }
-  } else if (event->type() == QEvent::FocusIn &&
-             std::find(strips_.begin(), strips_.end(), watched) != strips_.end()) {
-    pnlQuestionsBttnBarEnter();
+  } else if (event->type() == QEvent::FocusIn && watched == pnlQuestionsNavBar) {
+    FocusAnswers();
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -9,10 +9,6 @@
 class QLabel;
 class QRadioButton;
 
-namespace shell {
-class KeyField;
-}
-
 namespace trainer {
 
 // The question page of a run: the number strip, the question text, the four
@@ -21,16 +17,15 @@ namespace trainer {
 // which the page asks for with confirmRequested (Enter on an answer button,
 // or a press on one with Ctrl held).
 //
-// The page's title strip and button bar (the PageFrame's) and its own number
-// strip take the focus only by Tab, and hand it back to the answers; Tab
-// itself hands it on before a strip takes it (KeyField::BindTabHandOff).
+// The page's own number strip takes the focus only by Tab, and hands it
+// back to the answers (FocusAnswers); the window does the same for the
+// strips around the page and has Tab itself hand the focus on before a strip
+// takes it (KeyField::BindTabHandOff).
 class QuestionPage final : public QWidget {
   Q_OBJECT
 
  public:
-  // `titleStrip` and `buttonBar` are the strips of the PageFrame whose
-  // content area holds the page.
-  QuestionPage(QWidget* titleStrip, QWidget* buttonBar, shell::KeyField& keys, QWidget* parent);
+  explicit QuestionPage(QWidget* parent = nullptr);
 
   // Shows question `index` (0-based): its number, text and answers, with no
   // answer selected and the focus on the first answer button.
@@ -42,6 +37,14 @@ class QuestionPage final : public QWidget {
 
   // The focus to the first answer button (which selects itself).
   void FocusFirst();
+
+  // The focus back to the answers from a strip around them: to the first
+  // answer, or to the last when the first is selected; the answer that gets
+  // it is selected.
+  void FocusAnswers();
+
+  // The page's number strip.
+  [[nodiscard]] QWidget* NumberStrip() const { return pnlQuestionsNavBar; }
 
  signals:
   void confirmRequested();
@@ -59,8 +62,6 @@ class QuestionPage final : public QWidget {
   // Key released on any of the four answer buttons: A-D and the keypad's
   // 1-4 select, Enter confirms.
   void AnswerKeyUp(int key, Qt::KeyboardModifiers modifiers);
-  // The focus entered one of the strips: it goes back to the answers.
-  void pnlQuestionsBttnBarEnter();
   // Selects answer 1..4.
   void SelectAnswer(int answer);
   void ClearSelection();
@@ -78,7 +79,6 @@ class QuestionPage final : public QWidget {
   QLabel* const lblQuestionNum1;
   QLabel* const lblQuestionText;
   const std::array<Answer, 4> answers_;
-  const std::array<QWidget*, 3> strips_;
 };
 
 }  // namespace trainer

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
+#include "shell/core_bridge.h"
 #include "shell/look.h"
 #include "trainer/info_page.h"
-#include "shell/core_bridge.h"
 
 namespace trainer {
 
@@ -17,9 +17,9 @@ constexpr int kPracticeNoteY = 290;
 constexpr int kPracticeRunNoteY = 70;
 
 QLabel* AddRow(QWidget* page, const QString& name, const QString& title, int y) {
-  QLabel* titleLabel =
-      shell::MakeLabel(page, name + QStringLiteral("Title"), title,
-                       shell::MakeFont(shell::kArial, 13, shell::Weight::Bold), QPoint(8, y - kTop));
+  QLabel* titleLabel = shell::MakeLabel(page, name + QStringLiteral("Title"), title,
+                                        shell::MakeFont(shell::kArial, 13, shell::Weight::Bold),
+                                        QPoint(8, y - kTop));
   QLabel* value = shell::MakeLabel(page, name, QString(), shell::MakeFont(shell::kArial, 13),
                                    QPoint(96, y - kTop));
   value->setTextFormat(Qt::PlainText);
@@ -34,14 +34,16 @@ ResultsPage::ResultsPage(QWidget* parent)
       lblScore(AddRow(this, QStringLiteral("lblScore"), QStringLiteral("Skóre"), 42)),
       lblGrade(AddRow(this, QStringLiteral("lblGrade"), QStringLiteral("Známka"), 70)),
       lblGradeTitle(findChild<QLabel*>(QStringLiteral("lblGradeTitle"))),
-      lblInterpretation(AddRow(this, QStringLiteral("lblInterpretation"), QStringLiteral("Hodnotenie"), 98)),
+      lblInterpretation(
+          AddRow(this, QStringLiteral("lblInterpretation"), QStringLiteral("Hodnotenie"), 98)),
       lblInterpretationTitle(findChild<QLabel*>(QStringLiteral("lblInterpretationTitle"))),
-      lblErrors(shell::MakeLabel(this, QStringLiteral("lblErrors"), QString(), shell::MakeFont(shell::kArial, 13),
-                                 QPoint(8, 358 - kTop))),
+      lblErrors(shell::MakeLabel(this, QStringLiteral("lblErrors"), QString(),
+                                 shell::MakeFont(shell::kArial, 13), QPoint(8, 358 - kTop))),
       // Between the interpretation and the foot line: what a practice run
       // was, or what can be practised after a full run.
       lblPractice(shell::MakeLabel(this, QStringLiteral("lblPractice"), QString(),
-                                   shell::MakeFont(shell::kArial, 13), QPoint(8, kPracticeNoteY - kTop))) {
+                                   shell::MakeFont(shell::kArial, 13),
+                                   QPoint(8, kPracticeNoteY - kTop))) {
   lblInterpretation->setWordWrap(true);
   lblInterpretation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblInterpretation->setFixedSize(443, 167);
@@ -70,12 +72,14 @@ void ResultsPage::ShowPractice(int score, int count, const std::string& wrongLis
   lblScore->adjustSize();
   ShowGradeRows(false);
   lblPractice->move(8, kPracticeRunNoteY - kTop);
-  QString practice = QStringLiteral("Precvičovanie chybných otázok, počet otázok: %1; správne %2 z %1. "
-                                    "Známka sa dáva len za celý test.")
+  QString practice = QStringLiteral(
+                         "Precvičovanie chybných otázok, počet otázok: %1; správne %2 z %1. "
+                         "Známka sa dáva len za celý test.")
                          .arg(count)
                          .arg(score);
-  practice += wrongList.empty() ? QStringLiteral(" Chybné otázky sú zvládnuté.")
-                                : QStringLiteral(" Zvyšné chybné otázky môžete precvičiť znova (P).");
+  practice += wrongList.empty()
+                  ? QStringLiteral(" Chybné otázky sú zvládnuté.")
+                  : QStringLiteral(" Zvyšné chybné otázky môžete precvičiť znova (P).");
   lblPractice->setText(practice);
   ShowErrors(wrongList);
 }
@@ -94,9 +98,10 @@ void ResultsPage::Show(const core::Evaluation& evaluation) {
   lblInterpretation->setText(interpretation);
   ShowGradeRows(true);
   lblPractice->move(8, kPracticeNoteY - kTop);
-  lblPractice->setText(evaluation.wrongList.empty()
-                           ? QStringLiteral("Nie je čo precvičovať: všetky odpovede sú správne.")
-                           : QStringLiteral("Odpovede si môžete prezrieť (O) a chybné otázky precvičiť (P)."));
+  lblPractice->setText(
+      evaluation.wrongList.empty()
+          ? QStringLiteral("Nie je čo precvičovať: všetky odpovede sú správne.")
+          : QStringLiteral("Odpovede si môžete prezrieť (O) a chybné otázky precvičiť (P)."));
   ShowErrors(evaluation.wrongList);
 }
 
@@ -111,7 +116,9 @@ QString ResultsPage::SpokenText() const {
   // gets no second full stop.
   QString text;
   for (const QString& part : parts) {
-    if (!text.isEmpty()) text += text.trimmed().endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ");
+    if (!text.isEmpty())
+      text +=
+          text.trimmed().endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ");
     text += part;
   }
   return text;

@@ -16,7 +16,7 @@ class ResultsPage final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ResultsPage(QWidget* parent);
+  explicit ResultsPage(QWidget* parent = nullptr);
 
   // The results of a full run; the line below the interpretation says
   // whether there is anything to practise.

@@ -1,17 +1,14 @@
 #include "trainer/review_page.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 
 #include "shell/core_bridge.h"
-#include "shell/key_field.h"
 #include "shell/look.h"
 #include "shell/text_box.h"
 #include "shell/text_keys.h"
-#include "trainer/test_session.h"
 
 namespace trainer {
 
@@ -34,28 +31,30 @@ QString Label(const std::string& label, int answer) {
 
 }  // namespace
 
-ReviewPage::ReviewPage(QLabel* title, shell::KeyField& keys, QWidget* parent)
+ReviewPage::ReviewPage(QWidget* parent)
     : QWidget(parent),
-      memReview(shell::MakeReadOnlyBox(this, QStringLiteral("memReview"), shell::MakeFont(shell::kArial, 13),
-                                       shell::Wrap::Words)) {
+      memReview(shell::MakeReadOnlyBox(this, QStringLiteral("memReview"),
+                                       shell::MakeFont(shell::kArial, 13), shell::Wrap::Words)) {
   memReview->setAccessibleName(QStringLiteral("Prehľad odpovedí"));
   memReview->setAccessibleDescription(
       QStringLiteral("Každá otázka testu so štyrmi odpoveďami; pri odpovediach je napísané, "
                      "ktorá je tvoja a ktorá je správna."));
   shell::FillWith(this, memReview, QMargins(8, 8, 0, 0));
-  title->setBuddy(memReview);
   // The box keeps the focus; its keys of the window act on release.
-  keys.BindKeyRelease(memReview,
-                      [this](int key, Qt::KeyboardModifiers modifiers) { emit keyReleased(key, modifiers); });
+  releases_.Bind(memReview, [this](int key, Qt::KeyboardModifiers modifiers) {
+    emit keyReleased(key, modifiers);
+  });
 }
 
-void ReviewPage::FocusFirst() { memReview->setFocus(Qt::OtherFocusReason); }
+void ReviewPage::FocusFirst() {
+  memReview->setFocus(Qt::OtherFocusReason);
+}
 
 bool ReviewPage::ApplyTextKey(int key) {
   return QApplication::focusWidget() != memReview && shell::ApplyTextKey(memReview, key);
 }
 
-void ReviewPage::Show(const TestSession& session) {
+void ReviewPage::Show(const ReviewedQuestions& questions) {
   // One edit of the whole text: a screen reader gets one change, not one
   // for every line (hundreds, which it would drop together with the page's
   // announcement).
@@ -77,14 +76,15 @@ void ReviewPage::Show(const TestSession& session) {
     first = false;
     cursor.insertText(text, format);
   };
-  for (const int index : session.RunQuestions()) {
-    const core::QuestionRecord question = session.Question(index);
-    const int given = session.GivenAnswer(index);
-    const int right = session.RightAnswer(index);
+  for (const ReviewedQuestion& reviewed : questions) {
+    const core::QuestionRecord& question = reviewed.question;
+    const int given = reviewed.given;
+    const int right = reviewed.right;
     const bool correct = given != 0 && given == right;
-    if (index != session.RunQuestions().front()) line(QString(), plain);
-    line(QStringLiteral("Otázka %1 – %2").arg(index + 1).arg(correct ? QStringLiteral("správne")
-                                                                      : QStringLiteral("nesprávne")),
+    if (&reviewed != &questions.front()) line(QString(), plain);
+    line(QStringLiteral("Otázka %1 – %2")
+             .arg(reviewed.number)
+             .arg(correct ? QStringLiteral("správne") : QStringLiteral("nesprávne")),
          Format(correct ? kRightColour : kWrongColour, true));
     // The stored text keeps its spaces as no-break spaces; shown with
     // ordinary ones it wraps at its words.

@@ -3,16 +3,12 @@
 #include <QColor>
 #include <QWidget>
 
-class QLabel;
+#include "shell/key_release_filter.h"
+#include "trainer/reviewed_question.h"
+
 class QPlainTextEdit;
 
-namespace shell {
-class KeyField;
-}
-
 namespace trainer {
-
-class TestSession;
 
 // Colours of the review, on its white page: both reach well over 4.5:1, and
 // the words beside them say the same, for readers who do not see colours.
@@ -23,19 +19,20 @@ inline constexpr QColor kWrongColour{160, 0, 0};  // dark red, 8.3:1
 // run in the order it was put, with its four answers; the pupil's answer and
 // the right one are marked in words ("tvoja odpoveď", "správna odpoveď") and
 // by colour, and each question's heading says whether it was answered right.
-// One read-only box `memReview`, named by the page's title, which keeps the
-// focus so that its caret walks the lines and a screen reader reads them;
-// the text keys also scroll it from the key field.
+// One read-only box `memReview`, which keeps the focus so that its caret
+// walks the lines and a screen reader reads them; the text keys also scroll
+// it from the key field. The window names the box by its page's title.
 class ReviewPage final : public QWidget {
   Q_OBJECT
 
  public:
-  // `title` is the caption of the PageFrame whose content area holds the
-  // page.
-  ReviewPage(QLabel* title, shell::KeyField& keys, QWidget* parent);
+  explicit ReviewPage(QWidget* parent = nullptr);
 
-  // Writes the review of the session's last run.
-  void Show(const TestSession& session);
+  // Writes the review of a run's questions, in the order they were put.
+  void Show(const ReviewedQuestions& questions);
+
+  // The review box.
+  [[nodiscard]] QPlainTextEdit* Box() const { return memReview; }
 
   // The focus to the review box.
   void FocusFirst();
@@ -51,6 +48,7 @@ class ReviewPage final : public QWidget {
   void keyReleased(int key, Qt::KeyboardModifiers modifiers);
 
  private:
+  shell::KeyReleaseFilter releases_;
   QPlainTextEdit* const memReview;
 };
 

@@ -7,7 +7,6 @@
 
 #include "shell/page_frame.h"
 #include "trainer/form_main.h"
-#include "trainer/instructions_page.h"
 #include "trainer/question_page.h"
 #include "trainer/results_page.h"
 
@@ -15,7 +14,7 @@ namespace trainer {
 
 void TFormMain::mmTestStartClick() {
   Complete();
-  if (!session_.TestValid || session_.TestRunning) return;
+  if (!session_.TestValid() || session_.TestRunning()) return;
   // A test without any question has nothing to put.
   if (!session_.Start()) return;
   mmViewQuestionsClick();
@@ -47,11 +46,11 @@ void TFormMain::mmTestNextQuestionClick() {
 }
 
 void TFormMain::EvaluateTest() {
-  runFinished_ = WindowSeams().clock.Now();
   if (session_.Practice()) {
     std::string wrongList;
     for (const int index : session_.WrongQuestions()) wrongList += std::to_string(index + 1) + "; ";
-    results_->ShowPractice(session_.RunScore(), static_cast<int>(session_.RunQuestions().size()), wrongList);
+    results_->ShowPractice(session_.RunScore(), static_cast<int>(session_.RunQuestions().size()),
+                           wrongList);
   } else {
     results_->Show(session_.Evaluate());
   }
@@ -63,12 +62,13 @@ void TFormMain::EvaluateTest() {
 
 QString TFormMain::PageSpeech(int number) const {
   if (number == shell::kEvaluationPage && results_ != nullptr) return results_->SpokenText();
-  if (number == shell::kTestInfoPage && session_.TestValid) return QStringLiteral("Test: ") + LoadedTestName();
-  if (number == shell::kInstructionsPage && session_.TestValid) {
+  if (number == shell::kTestInfoPage && session_.TestValid())
+    return QStringLiteral("Test: ") + LoadedTestName();
+  if (number == shell::kInstructionsPage && session_.TestValid()) {
     // The instructions themselves: the box hands the focus to the key field,
     // so a screen reader reads them from the field's description, line by
     // line, before the pupil starts.
-    const QStringList lines = instructions_->TextLines();
+    const QStringList lines = session_.InstructionLines();
     QString speech = QStringLiteral("Test: ") + LoadedTestName();
     if (!lines.isEmpty()) speech += QStringLiteral(". Pokyny:\n") + lines.join(QLatin1Char('\n'));
     return speech;

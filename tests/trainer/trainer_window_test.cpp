@@ -1,6 +1,7 @@
-// The trainer's window: start state, the enabling rules for the three run
-// flags, pages and links, the key map, the pop-up below the icon, the drag
-// with any button and closing at once.
+// The trainer's window: start state, the commands in each state a pupil
+// reaches (nothing loaded, a test loaded, a run, a finished run), pages and
+// links, the key map, the pop-up below the icon, the drag with any button
+// and closing at once.
 
 #include <QAction>
 #include <QLabel>
@@ -14,30 +15,44 @@
 #include "shell/home_page.h"
 #include "shell/page_area.h"
 #include "shell/page_frame.h"
+#include "test_files.h"
 #include "test_seams.h"
 #include "trainer/form_main.h"
 
-namespace trainer {
-
-// The run flags, which only loading, running and evaluating a test set.
-struct TFormMainTestAccess {
-  static int CurrentPage(const TFormMain& window) { return window.ChosenPage(); }
-  static void SetFlags(TFormMain& window, bool valid, bool running, bool evaluated) {
-    window.session_.TestValid = valid;
-    window.session_.TestRunning = running;
-    window.session_.TestEvaluated = evaluated;
-  }
-  static QString DefaultInstructions(const TFormMain& window) {
-    return window.DefaultInstructions;
-  }
-};
-
-}  // namespace trainer
-
 namespace {
 
-using Access = trainer::TFormMainTestAccess;
 using Fixture = gui_test::WindowFixture<trainer::TFormMain>;
+
+// The states a pupil brings the trainer to, in order.
+enum class Reached { NothingLoaded, Loaded, Running, Finished };
+
+// A tests folder with "zemepis": two questions, whose right answers are A
+// and B.
+void TwoQuestions(const QString& folder) {
+  gui_test::WriteTest(
+      folder, "zemepis.test",
+      gui_test::MakePlainTest(2, "Zemepis", "Zentavo 1.0", "12",
+                              [](int, int i) { return std::to_string(i); },
+                              {"Nedostatočne", "Dostatočne", "Dobre", "Chválitebne", "Výborne"}));
+}
+
+// Brings the window to `state` as a pupil does: opens "zemepis" from the
+// list, starts it with F9, answers the first question wrongly and the
+// second rightly.
+void Reach(Fixture& fx, Reached state) {
+  if (state == Reached::NothingLoaded) return;
+  gui_test::OpenByEnter(fx, QStringLiteral("zemepis"));
+  QCOMPARE(gui_test::VisiblePage(fx), QStringLiteral("pnlInstructions"));
+  if (state == Reached::Loaded) return;
+  fx.Key(Qt::Key_F9);
+  QCOMPARE(gui_test::VisiblePage(fx), QStringLiteral("pnlQuestions"));
+  if (state == Reached::Running) return;
+  for (const Qt::Key answer : {Qt::Key_C, Qt::Key_B}) {
+    fx.Key(answer);
+    fx.Key(Qt::Key_Return);
+  }
+  QCOMPARE(gui_test::VisiblePage(fx), QStringLiteral("pnlEvaluation"));
+}
 
 using gui_test::Enabled;
 using gui_test::VisiblePage;
@@ -49,6 +64,8 @@ QString LongText() {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Reached)
 
 class TrainerWindowTest : public QObject {
   Q_OBJECT
@@ -79,26 +96,25 @@ void TrainerWindowTest::startState() {
   QCOMPARE(fx.window.size(), QSize(800, 450));
   QCOMPARE(fx.window.mask(), shell::RoundedOutline(QSize(800, 450)));
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlIntro"));
-  // The trainer shows its intro through the page command.
-  QCOMPARE(Access::CurrentPage(fx.window), 1);
   QCOMPARE(QApplication::focusWidget(), fx.Find<QWidget>("tvTest"));
   QVERIFY(!Enabled(fx, "pmViewIntro"));
   QVERIFY(Enabled(fx, "pmViewGuide"));
   QVERIFY(Enabled(fx, "pmViewLicense"));
   QVERIFY(Enabled(fx, "pmClose"));
-  for (const char* item : {"pmViewTestInfo", "pmViewInstructions", "pmStartTest",
-                           "pmViewQuestions", "pmViewResults"}) {
+  for (const char* item : {"pmViewTestInfo", "pmViewInstructions", "pmStartTest", "pmViewQuestions",
+                           "pmViewResults"}) {
     QVERIFY2(!Enabled(fx, item), item);
   }
   auto* start = fx.Find<QWidget>("lblStartTest");
   QVERIFY(!start->isEnabled());
   QVERIFY(start->isVisibleTo(fx.Find<QWidget>("pnlInstructions")));
   QVERIFY(!fx.Find<QWidget>("lblContinueTest")->isVisibleTo(fx.Find<QWidget>("pnlInstructions")));
-  QVERIFY(!fx.Find<QWidget>("lblBackToInstructions")->isVisibleTo(fx.Find<QWidget>("pnlQuestions")));
+  QVERIFY(
+      !fx.Find<QWidget>("lblBackToInstructions")->isVisibleTo(fx.Find<QWidget>("pnlQuestions")));
   QVERIFY(!fx.Find<QWidget>("lblToTestInfo")->isEnabled());
   QVERIFY(fx.Find<QLabel>("lblTestNameTitle")->text().isEmpty());
   QCOMPARE(fx.Find<QLabel>("lblApplTitle")->toolTip(), QStringLiteral("Brovana v 1.0.1"));
-  QCOMPARE(Access::DefaultInstructions(fx.window),
+  QCOMPARE(trainer::TestSession::DefaultInstructions(),
            QStringLiteral("Pre každú otázky vyberte zo štyroch ponúkaných odpovedí tú správnu."));
 }
 
@@ -173,9 +189,8 @@ void TrainerWindowTest::shortGuideAndCaptions() {
   for (QAction* item : fx.Find<QMenu>("pmMain")->actions()) order.append(item->objectName());
   QCOMPARE(order, (QStringList{"pmViewIntro", "pmViewGuide", "pmViewLicense", "pmN1",
                                "pmViewTestInfo", "pmViewInstructions", "pmStartTest",
-                               "pmViewQuestions", "pmViewResults", "pmN2", "pmClose",
-                               "pmN3", "pmViewReview", "pmPracticeWrong", "pmN4",
-                               "pmPrintResults"}));
+                               "pmViewQuestions", "pmViewResults", "pmN2", "pmClose", "pmN3",
+                               "pmViewReview", "pmPracticeWrong", "pmN4", "pmPrintResults"}));
 }
 
 void TrainerWindowTest::keysThatNeedATestDoNothingAtStart_data() {
@@ -193,44 +208,40 @@ void TrainerWindowTest::keysThatNeedATestDoNothingAtStart() {
   fx.Key(Qt::Key_F2);
   fx.Key(Qt::Key(key));
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlGuide"));
-  QCOMPARE(Access::CurrentPage(fx.window), 2);
   fx.Key(Qt::Key_Escape);
   fx.Key(Qt::Key_Right);  // no test loaded: the guide is the last page
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlGuide"));
 }
 
 void TrainerWindowTest::enablePM_data() {
-  QTest::addColumn<bool>("valid");
+  QTest::addColumn<Reached>("state");
   QTest::addColumn<bool>("running");
-  QTest::addColumn<bool>("evaluated");
-  // Expected enabled: test information and instructions, start, questions, results.
+  // Expected enabled: test information and instructions, start, questions,
+  // results (with the review and printing), practice.
   QTest::addColumn<bool>("info");
   QTest::addColumn<bool>("start");
   QTest::addColumn<bool>("questions");
   QTest::addColumn<bool>("results");
+  QTest::addColumn<bool>("practice");
 
-  QTest::newRow("nothing loaded") << false << false << false << false << false << false << false;
-  QTest::newRow("loaded") << true << false << false << true << true << false << false;
-  QTest::newRow("running") << true << true << false << true << false << true << false;
-  QTest::newRow("evaluated") << true << false << true << true << true << false << true;
-  QTest::newRow("running again after a run") << true << true << true << true << false << true
-                                             << true;
-  QTest::newRow("evaluated, then a rejected test") << false << false << true << false << false
-                                                   << false << true;
-  QTest::newRow("running without a valid test") << false << true << false << false << false
-                                                << false << false;
+  QTest::newRow("nothing loaded") << Reached::NothingLoaded << false << false << false << false
+                                  << false << false;
+  QTest::newRow("loaded") << Reached::Loaded << false << true << true << false << false << false;
+  QTest::newRow("running") << Reached::Running << true << true << false << true << false << false;
+  QTest::newRow("evaluated") << Reached::Finished << false << true << true << false << true << true;
 }
 
 void TrainerWindowTest::enablePM() {
-  QFETCH(bool, valid);
+  QFETCH(Reached, state);
   QFETCH(bool, running);
-  QFETCH(bool, evaluated);
   QFETCH(bool, info);
   QFETCH(bool, start);
   QFETCH(bool, questions);
   QFETCH(bool, results);
-  Fixture fx;
-  Access::SetFlags(fx.window, valid, running, evaluated);
+  QFETCH(bool, practice);
+  Fixture fx(TwoQuestions);
+  Reach(fx, state);
+  if (QTest::currentTestFailed()) return;
   fx.Key(Qt::Key_F2);  // the guide page's own item is the one disabled
 
   QVERIFY(!Enabled(fx, "pmViewGuide"));
@@ -241,6 +252,9 @@ void TrainerWindowTest::enablePM() {
   QCOMPARE(Enabled(fx, "pmStartTest"), start);
   QCOMPARE(Enabled(fx, "pmViewQuestions"), questions);
   QCOMPARE(Enabled(fx, "pmViewResults"), results);
+  QCOMPARE(Enabled(fx, "pmViewReview"), results);
+  QCOMPARE(Enabled(fx, "pmPrintResults"), results);
+  QCOMPARE(Enabled(fx, "pmPracticeWrong"), practice);
 
   QWidget* instructions = fx.Find<QWidget>("pnlInstructions");
   auto* startLink = fx.Find<QWidget>("lblStartTest");
@@ -248,6 +262,9 @@ void TrainerWindowTest::enablePM() {
   QCOMPARE(startLink->isVisibleTo(instructions), !running);
   QCOMPARE(fx.Find<QWidget>("lblContinueTest")->isVisibleTo(instructions), running);
   QCOMPARE(fx.Find<QWidget>("lblToTestInfo")->isEnabled(), info);
+  QWidget* evaluation = fx.Find<QWidget>("pnlEvaluation");
+  QCOMPARE(fx.Find<QWidget>("lblToReview")->isVisibleTo(evaluation), results);
+  QCOMPARE(fx.Find<QWidget>("lblPracticeWrong")->isVisibleTo(evaluation), practice);
 
   // The page keys follow the items.
   const QList<QPair<Qt::Key, QString>> pages{{Qt::Key_F3, "pnlTestInfo"},
@@ -263,28 +280,28 @@ void TrainerWindowTest::enablePM() {
 }
 
 void TrainerWindowTest::rightArrowFollowsTheRun() {
-  Fixture fx;
-  Access::SetFlags(fx.window, true, false, false);
+  Fixture fx(TwoQuestions);
+  Reach(fx, Reached::Loaded);
   fx.Key(Qt::Key_F2);
   fx.Key(Qt::Key_Escape);
   fx.Key(Qt::Key_Right);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlTestInfo"));
-  QCOMPARE(Access::CurrentPage(fx.window), 3);
   fx.Key(Qt::Key_Right);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlInstructions"));
   QCOMPARE(fx.Find<QLabel>("lblStartTest")->isVisible(), true);
 
   // During a run, → on the instructions returns to the questions and the
   // instructions offer "Test ►".
-  Access::SetFlags(fx.window, true, true, false);
+  fx.Key(Qt::Key_F9);
+  QCOMPARE(VisiblePage(fx), QStringLiteral("pnlQuestions"));
   fx.Key(Qt::Key_F3);
+  fx.Key(Qt::Key_Escape);
   fx.Key(Qt::Key_Right);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlInstructions"));
   QVERIFY(fx.Find<QWidget>("lblContinueTest")->isVisible());
   QVERIFY(!fx.Find<QWidget>("lblStartTest")->isVisible());
   fx.Key(Qt::Key_Right);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlQuestions"));
-  QCOMPARE(Access::CurrentPage(fx.window), 5);
   QTest::mouseClick(fx.Find<QWidget>("lblContinueTest"), Qt::LeftButton);  // hidden page: no-op
   fx.Key(Qt::Key_F4);
   QTest::mouseClick(fx.Find<QWidget>("lblContinueTest"), Qt::LeftButton);
@@ -292,17 +309,17 @@ void TrainerWindowTest::rightArrowFollowsTheRun() {
 }
 
 void TrainerWindowTest::leftArrowWalksBack() {
-  Fixture fx;
-  Access::SetFlags(fx.window, true, true, true);
-  fx.Key(Qt::Key_F2);
-  fx.Key(Qt::Key_F6);
-  QCOMPARE(VisiblePage(fx), QStringLiteral("pnlEvaluation"));
+  Fixture fx(TwoQuestions);
+  Reach(fx, Reached::Finished);
   fx.Key(Qt::Key_Escape);
+  // After a run there are no questions to go back to.
+  fx.Key(Qt::Key_Left);
+  QCOMPARE(VisiblePage(fx), QStringLiteral("pnlEvaluation"));
+  fx.Key(Qt::Key_F9);
+  QCOMPARE(VisiblePage(fx), QStringLiteral("pnlQuestions"));
   const QStringList back{"pnlQuestions", "pnlInstructions", "pnlTestInfo",
                          "pnlGuide",     "pnlIntro",        "pnlLicense"};
   for (const QString& page : back) {
-    fx.Key(Qt::Key_Left);
-    QCOMPARE(VisiblePage(fx), page);
     if (page == QStringLiteral("pnlQuestions")) {
       // The answer buttons keep the arrows for themselves: ← there only
       // moves between the answers.
@@ -313,10 +330,12 @@ void TrainerWindowTest::leftArrowWalksBack() {
     } else {
       fx.Key(Qt::Key_Escape);  // the licence page moves the focus
     }
+    fx.Key(Qt::Key_Left);
+    if (page != QStringLiteral("pnlLicense"))
+      QCOMPARE(VisiblePage(fx), back[back.indexOf(page) + 1]);
   }
   fx.Key(Qt::Key_Left);
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlLicense"));
-  QCOMPARE(Access::CurrentPage(fx.window), 0);
 }
 
 void TrainerWindowTest::arrowsAndEscInTestList() {
