@@ -172,10 +172,6 @@ int Render(const Document& document, QPagedPaintDevice& device) {
   return painter.end() ? pages : 0;
 }
 
-QString LabelledAnswer(const PrintedAnswer& answer) {
-  return answer.label.isEmpty() ? answer.text : QStringLiteral("%1) %2").arg(answer.label, answer.text);
-}
-
 namespace {
 
 Block TitleBlock(const PrintedTest& test, const QString& subtitle) {

@@ -50,30 +50,6 @@ Document SheetDocument(const PrintedTest& test);
 // grade scale with its interpretations.
 Document KeyDocument(const PrintedTest& test);
 
-// One wrongly answered question of a run.
-struct WrongQuestion {
-  int number = 0;      // 1-based
-  QString text;        // may be empty when only the number is known
-  QString given;       // the pupil's answer, as "A) text"
-  QString right;       // the right answer, as "A) text"
-};
-
-// What a run of a test came to.
-struct PrintedResults {
-  bool practice = false;  // a practice of the wrong questions: no grade
-  QString testName;
-  QString when;        // date and time of the run, as shown to the pupil
-  int score = 0;
-  int questions = 0;
-  QString grade;
-  QString interpretation;
-  QString wrongList;   // e.g. "2; 5" — empty when none
-  std::vector<WrongQuestion> wrong;
-};
-
 Document ResultsDocument(const PrintedResults& results);
-
-// "A) text", or the text alone when the answer has no label.
-QString LabelledAnswer(const PrintedAnswer& answer);
 
 }  // namespace print

@@ -33,6 +33,10 @@ QString PrintedText(const std::string& text) {
   return result;
 }
 
+QString LabelledAnswer(const PrintedAnswer& answer) {
+  return answer.label.isEmpty() ? answer.text : QStringLiteral("%1) %2").arg(answer.label, answer.text);
+}
+
 PrintedTest PrintedTestOf(const core::TestDocument& doc) {
   PrintedTest test;
   const int infoIndex = core::FindSection(doc.plainLines, core::kSectionInfo);

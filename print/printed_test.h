@@ -42,6 +42,30 @@ struct PrintedTest {
 // A document text (CR LF, CR or LF breaks, U+00A0 kept) as "\n" breaks.
 QString PrintedText(const std::string& text);
 
+// One wrongly answered question of a run.
+struct WrongQuestion {
+  int number = 0;      // 1-based
+  QString text;        // may be empty when only the number is known
+  QString given;       // the pupil's answer, as "A) text"
+  QString right;       // the right answer, as "A) text"
+};
+
+// What a run of a test came to.
+struct PrintedResults {
+  bool practice = false;  // a practice of the wrong questions: no grade
+  QString testName;
+  QString when;        // date and time of the run, as shown to the pupil
+  int score = 0;
+  int questions = 0;
+  QString grade;
+  QString interpretation;
+  QString wrongList;   // e.g. "2; 5" — empty when none
+  std::vector<WrongQuestion> wrong;
+};
+
+// "A) text", or the text alone when the answer has no label.
+QString LabelledAnswer(const PrintedAnswer& answer);
+
 // The printed test of a deciphered test document (its plain layout in
 // plainLines). Records that hold nothing at all (a question nobody wrote)
 // are left out; at most the first 20 records are read, as the programs do.

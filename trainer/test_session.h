@@ -12,7 +12,7 @@
 #include "core/question_record.h"
 #include "core/stored_file.h"
 #include "core/test_document.h"
-#include "print/document.h"
+#include "print/printed_test.h"
 #include "trainer/reviewed_question.h"
 
 namespace shell {
