@@ -14,7 +14,8 @@ namespace editor {
 namespace {
 
 const QString kBankFilters = QStringLiteral(
-    "Banky otázok (*.txt *.gift *.xml *.test);;Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;"
+    "Banky otázok (*.txt *.gift *.xml *.test);;Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML "
+    "(*.xml);;"
     "Testy (*.test);;Všetky súbory (*)");
 const QString kExportFilters = QStringLiteral("Aiken (*.txt);;GIFT (*.gift);;Moodle XML (*.xml)");
 
@@ -36,12 +37,14 @@ QString ReportText(const QString& summary, const QStringList& report) {
 void TFormMain::mmImportQuestionsClick() {
   Complete();
   if (!Commands().importQuestions) return;
-  const QString path = WindowSeams().dialogs.AskFileToOpen(QStringLiteral("Importovať otázky"), kBankFilters);
+  const QString path =
+      WindowSeams().dialogs.AskFileToOpen(QStringLiteral("Importovať otázky"), kBankFilters);
   if (path.isEmpty()) return;
   const QuestionImport result = session_.Import(path);
   if (!result.read) {
-    WindowSeams().dialogs.ShowMessage(shell::MessageKind::Warning,
-                               ReportText(QStringLiteral("Súbor sa nedá prečítať."), result.report));
+    WindowSeams().dialogs.ShowMessage(
+        shell::MessageKind::Warning,
+        ReportText(QStringLiteral("Súbor sa nedá prečítať."), result.report));
     return;
   }
   if (result.added > 0) questions_->ShowQuestion(1, session_.Question(1));
@@ -56,7 +59,8 @@ void TFormMain::mmImportQuestionsClick() {
 void TFormMain::mmExportQuestionsClick() {
   Complete();
   if (!Commands().exportQuestions) return;
-  const QString path = WindowSeams().dialogs.AskFileToSave(QStringLiteral("Exportovať otázky"), kExportFilters);
+  const QString path =
+      WindowSeams().dialogs.AskFileToSave(QStringLiteral("Exportovať otázky"), kExportFilters);
   if (path.isEmpty()) return;
   CommitPendingEdit();
   const QuestionExport result = session_.Export(path);
@@ -64,9 +68,10 @@ void TFormMain::mmExportQuestionsClick() {
                                           .arg(result.written)
                                           .arg(QFileInfo(path).fileName())
                                     : QStringLiteral("Otázky sa nezapísali.");
-  WindowSeams().dialogs.ShowMessage(result.ok && result.report.isEmpty() ? shell::MessageKind::Information
-                                                                  : shell::MessageKind::Warning,
-                             ReportText(summary, result.report));
+  WindowSeams().dialogs.ShowMessage(result.ok && result.report.isEmpty()
+                                        ? shell::MessageKind::Information
+                                        : shell::MessageKind::Warning,
+                                    ReportText(summary, result.report));
 }
 
 }  // namespace editor

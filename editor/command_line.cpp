@@ -26,7 +26,8 @@ std::optional<int> RunCommandLineMode(int& argc, char** argv) {
     // Standard error is for the "file:line: reason" lines: Qt's own notes
     // (such as a missing runtime folder) are left out, its errors kept.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-      if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+      if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
     });
     QGuiApplication application(argc, argv);
     QTextStream out(stdout);
@@ -39,7 +40,8 @@ std::optional<int> RunCommandLineMode(int& argc, char** argv) {
   QTextStream err(stderr);
   const shell::Clock& clock = shell::SystemClock::Shared();
   return interchange::RunCommandLine(QCoreApplication::arguments().mid(1),
-                                     interchange::Today{clock.Today(), clock.DateSeparator()}, out, err);
+                                     interchange::Today{clock.Today(), clock.DateSeparator()}, out,
+                                     err);
 }
 
 }  // namespace editor

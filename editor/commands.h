@@ -20,8 +20,8 @@ struct EditorCommands {
   bool testPages = false;  // information, instructions, questions, grade scale
   bool importQuestions = false;
   bool exportQuestions = false;
-  bool print = false;      // the sheet and the answer key
-  bool toTestInfo = false; // the guide page's link to the information
+  bool print = false;       // the sheet and the answer key
+  bool toTestInfo = false;  // the guide page's link to the information
 };
 
 EditorCommands CommandsFor(const EditorState& state);

@@ -72,7 +72,9 @@ void EditorSession::SetState(bool open, bool locked, bool modified) {
   if (changed || wasModified != IsModified()) emit stateChanged();
 }
 
-void EditorSession::MarkModified() { SetState(open_, locked_, true); }
+void EditorSession::MarkModified() {
+  SetState(open_, locked_, true);
+}
 
 // --- The test as a whole ------------------------------------------------------
 
@@ -84,7 +86,8 @@ void EditorSession::New() {
   // Every question carries the labels "A B C D".
   Relabel(fresh.records, fresh.questionsCount, AnswerLabels(kStyleLetters));
   fresh.grades = AllowedGradeRows(core::PresetScale(gradePreset_, fresh.questionsCount));
-  fresh.instructions = InstructionLines(InstructionsText(core::SplitLines(core::kDefaultInstructions)));
+  fresh.instructions =
+      InstructionLines(InstructionsText(core::SplitLines(core::kDefaultInstructions)));
   test_ = std::move(fresh);
   lines_ = core::TestDocument();
   SetState(true, false, false);
@@ -153,8 +156,8 @@ core::PlainTest EditorSession::Plain() const {
                            .toStdString();
   // The content key is filled in by the cipher.
   plain.info.verifyKey.clear();
-  const std::size_t written = std::min(test_.records.size(),
-                                       static_cast<std::size_t>(std::max(test_.questionsCount, 0)));
+  const std::size_t written =
+      std::min(test_.records.size(), static_cast<std::size_t>(std::max(test_.questionsCount, 0)));
   plain.questions.assign(test_.records.begin(),
                          test_.records.begin() + static_cast<std::ptrdiff_t>(written));
   plain.grades = test_.grades;
@@ -162,7 +165,9 @@ core::PlainTest EditorSession::Plain() const {
   return plain;
 }
 
-core::LineList EditorSession::PlainLayout() const { return core::BuildPlainLayout(Plain()); }
+core::LineList EditorSession::PlainLayout() const {
+  return core::BuildPlainLayout(Plain());
+}
 
 EditorSession::SaveResult EditorSession::Save(const std::function<bool()>& mayOverwrite) {
   SaveResult result;

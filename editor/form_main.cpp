@@ -12,9 +12,10 @@
 #include "editor/info_page.h"
 #include "editor/instructions_page.h"
 #include "editor/question_page.h"
-#include "shell/key_field.h"
 #include "editor/test_rules.h"
+#include "shell/key_field.h"
 #include "shell/link_label.h"
+#include "shell/look.h"
 #include "shell/menus.h"
 #include "shell/page_frame.h"
 #include "shell/picture_button.h"
@@ -23,7 +24,6 @@
 #include "shell/test_list_controller.h"
 #include "shell/text_box.h"
 #include "shell/text_keys.h"
-#include "shell/look.h"
 
 namespace editor {
 
@@ -46,8 +46,9 @@ shell::WindowLook EditorLook() {
   look.testNameVisible = false;
   look.dragButtons = shell::DragButtons::LeftOnly;
   // The margin of pnlBody and the height of the title strip: just below the icon.
-  look.popupOffset = QPoint(shell::FramelessWindow::kBodyMargin,
-                            shell::FramelessWindow::kBodyMargin + shell::FramelessWindow::kTitleHeight);
+  look.popupOffset =
+      QPoint(shell::FramelessWindow::kBodyMargin,
+             shell::FramelessWindow::kBodyMargin + shell::FramelessWindow::kTitleHeight);
   return look;
 }
 
@@ -58,25 +59,25 @@ const shell::PageLook kPageLook{QColor(204, 230, 230), QPoint(8, 6)};
 TFormMain::TFormMain(const shell::Seams& seams, QWidget* parent)
     : shell::ProgramWindow(EditorLook(), kPageLook, seams, parent),
       session_(seams.testsFolder, seams.clock, seams.files) {
-  SetPageCommands(
-      {{{u"mmViewLicense"_s, u"Podmienky použitia"_s, u"Podmienky použitia"_s,
-         shell::Bind(this, &TFormMain::mmViewLicenseClick)},
-        {u"mmViewIntro"_s, u"Na úvod"_s, u"Na úvod"_s, shell::Bind(this, &TFormMain::mmViewIntroClick)},
-        {u"mmViewGuide"_s, u"Viac o programe"_s, u"Príručka"_s,
-         shell::Bind(this, &TFormMain::mmViewGuideClick)},
-        {u"mmViewTestInfo"_s, u"Informácie o teste"_s, u"Informácie o teste"_s,
-         shell::Bind(this, &TFormMain::mmViewTestInfoClick)},
-        {u"mmViewInstructions"_s, u"Pokyny pre test"_s, u"Pokyny pre test"_s,
-         shell::Bind(this, &TFormMain::mmViewInstructionsClick)},
-        {u"mmViewQuestions"_s, u"Otázky"_s, u"Otázky"_s, shell::Bind(this, &TFormMain::mmViewQuestionsClick)},
-        {u"mmViewEvaluation"_s, u"Hodnotenie"_s, u"Hodnotenie"_s,
-         shell::Bind(this, &TFormMain::mmViewEvaluationClick)}}});
+  SetPageCommands({{{u"mmViewLicense"_s, u"Podmienky použitia"_s, u"Podmienky použitia"_s,
+                     shell::Bind(this, &TFormMain::mmViewLicenseClick)},
+                    {u"mmViewIntro"_s, u"Na úvod"_s, u"Na úvod"_s,
+                     shell::Bind(this, &TFormMain::mmViewIntroClick)},
+                    {u"mmViewGuide"_s, u"Viac o programe"_s, u"Príručka"_s,
+                     shell::Bind(this, &TFormMain::mmViewGuideClick)},
+                    {u"mmViewTestInfo"_s, u"Informácie o teste"_s, u"Informácie o teste"_s,
+                     shell::Bind(this, &TFormMain::mmViewTestInfoClick)},
+                    {u"mmViewInstructions"_s, u"Pokyny pre test"_s, u"Pokyny pre test"_s,
+                     shell::Bind(this, &TFormMain::mmViewInstructionsClick)},
+                    {u"mmViewQuestions"_s, u"Otázky"_s, u"Otázky"_s,
+                     shell::Bind(this, &TFormMain::mmViewQuestionsClick)},
+                    {u"mmViewEvaluation"_s, u"Hodnotenie"_s, u"Hodnotenie"_s,
+                     shell::Bind(this, &TFormMain::mmViewEvaluationClick)}}});
   BuildLayout();
   BuildMenus();
   // Configure and Initialise: the outline, then the test list.
   MakeOutline();
-  testList_ = new shell::TestListController(TestList(), WindowSeams().testsFolder, shell::TestListController::AutoSelect::FirstRow);
-  testList_->Refill();
+  ListController()->Refill();
 }
 
 TFormMain::~TFormMain() = default;
@@ -86,56 +87,76 @@ void TFormMain::BuildLayout() {
   QWidget* pnlMain = shell::MakePanel(body, u"pnlMain"_s);
   pnlMain->setGeometry(0, kTitleHeight + 2, body->width() - 2, body->height() - kTitleHeight - 4);
   pnlNavigation =
-      new shell::TestListColumn({&shell::NameBeforeTestExtension, u"pnlNavigation"_s, u"pnlNavTitle"_s, u"pnlTestList"_s, true, false, false}, pnlMain);
+      new shell::TestListColumn({&shell::NameBeforeTestExtension, u"pnlNavigation"_s,
+                                 u"pnlNavTitle"_s, u"pnlTestList"_s, true, false, false},
+                                pnlMain);
   pnlNavigation->setGeometry(0, 0, 180, pnlMain->height());
-  SetTestList(pnlNavigation->List());
+  SetTestList(pnlNavigation->List(), shell::TestListController::AutoSelect::FirstRow);
 
   const QSize glyph(22, 22);
-  sbNewTest = new shell::PictureButton(u"sbNewTest"_s, u"Nový test"_s, u":/art/new_test.svg"_s, glyph,
-                                       pnlNavigation->TitlePanel());
+  sbNewTest = new shell::PictureButton(u"sbNewTest"_s, u"Nový test"_s, u":/art/new_test.svg"_s,
+                                       glyph, pnlNavigation->TitlePanel());
   sbNewTest->move(130, 3);
-  sbSaveTest = new shell::PictureButton(u"sbSaveTest"_s, u"Uložiť test"_s, u":/art/save_test.svg"_s, glyph,
-                                        pnlNavigation->TitlePanel());
+  sbSaveTest = new shell::PictureButton(u"sbSaveTest"_s, u"Uložiť test"_s, u":/art/save_test.svg"_s,
+                                        glyph, pnlNavigation->TitlePanel());
   sbSaveTest->move(154, 3);
   sbSaveTest->setEnabled(false);
   connect(sbNewTest, &QToolButton::clicked, this, &TFormMain::mmFileNewClick);
   connect(sbSaveTest, &QToolButton::clicked, this, &TFormMain::mmFileSaveClick);
-  connect(TestList(), &QAbstractItemView::doubleClicked, this, &TFormMain::mmFileOpenClick);
 
   PlacePageArea(pnlMain, QRect(182, 0, pnlMain->width() - 182, pnlMain->height()));
   // The intro page is all the first frame shows of the page area; the other
   // pages are built by BuildDeferred.
-  AddPage({shell::kIntroPage, u"Intro"_s, QString(),
+  AddPage({shell::kIntroPage,
+           u"Intro"_s,
+           QString(),
            {{u"lblBackToLicense"_s, u"◄ Licencia"_s, [this] { mmViewLicenseClick(); }}},
            {{u"lblToGuide"_s, u"Príručka ►"_s, [this] { mmViewGuideClick(); }}}});
-  BuildIntroContent({u":/art/zentavo_logo.svg"_s, u"Zentavo"_s, QPoint(272, 13), u"Editor cvičných testov"_s, 16,
-                     u"lblApplShortInfo"_s, u":/texts/zentavo_short_guide.txt"_s});
+  BuildIntroContent({u":/art/zentavo_logo.svg"_s, u"Zentavo"_s, QPoint(272, 13),
+                     u"Editor cvičných testov"_s, 16, u"lblApplShortInfo"_s,
+                     u":/texts/zentavo_short_guide.txt"_s});
 }
 
 void TFormMain::BuildDeferred() {
   const QList<shell::PageSpec> pages = {
-      {shell::kLicensePage, u"License"_s, u"Podmienky použitia"_s, {},
+      {shell::kLicensePage,
+       u"License"_s,
+       u"Podmienky použitia"_s,
+       {},
        {{u"lblToIntro"_s, u"Na úvod ►"_s, shell::Bind(this, &TFormMain::mmViewIntroClick)}}},
-      {shell::kGuidePage, u"Guide"_s, u"Príručka k programu \"Zentavo\""_s,
+      {shell::kGuidePage,
+       u"Guide"_s,
+       u"Príručka k programu \"Zentavo\""_s,
        {{u"lblBackToIntro"_s, u"◄ Na úvod"_s, shell::Bind(this, &TFormMain::mmViewIntroClick)}},
        {{u"lblToTestInfo"_s, u"Informácie o teste"_s,
          shell::Bind(this, &TFormMain::mmViewTestInfoClick), &lblToTestInfo}}},
-      {shell::kTestInfoPage, u"TestInfo"_s, u"Informácie o teste"_s,
+      {shell::kTestInfoPage,
+       u"TestInfo"_s,
+       u"Informácie o teste"_s,
        {{u"lblBackToGuide"_s, u"◄ Príručka"_s, shell::Bind(this, &TFormMain::mmViewGuideClick)}},
-       {{u"lblToInstructions"_s, u"Pokyny ►"_s, shell::Bind(this, &TFormMain::mmViewInstructionsClick)}}},
-      {shell::kInstructionsPage, u"Instructions"_s, u"Pokyny pre test"_s,
+       {{u"lblToInstructions"_s, u"Pokyny ►"_s,
+         shell::Bind(this, &TFormMain::mmViewInstructionsClick)}}},
+      {shell::kInstructionsPage,
+       u"Instructions"_s,
+       u"Pokyny pre test"_s,
        {{u"lblBackToTestInfo"_s, u"◄ Informácie o teste"_s,
          shell::Bind(this, &TFormMain::mmViewTestInfoClick)}},
        {{u"lblToQuestions"_s, u"Otázky ►"_s, shell::Bind(this, &TFormMain::mmViewQuestionsClick)}}},
-      {shell::kQuestionsPage, u"Questions"_s, u"Otázky"_s,
+      {shell::kQuestionsPage,
+       u"Questions"_s,
+       u"Otázky"_s,
        {{u"lblBackToInstructions"_s, u"◄ Pokyny pre test"_s,
          shell::Bind(this, &TFormMain::mmViewInstructionsClick)}},
-       {{u"lblToEvaluation"_s, u"Hodnotenie ►"_s, shell::Bind(this, &TFormMain::mmViewEvaluationClick)}}},
+       {{u"lblToEvaluation"_s, u"Hodnotenie ►"_s,
+         shell::Bind(this, &TFormMain::mmViewEvaluationClick)}}},
       // → on the last page saves the test.
-      {shell::kEvaluationPage, u"Evaluation"_s, u"Hodnotenie"_s,
-       {{u"lblBackToQuestions"_s, u"◄ Otázky"_s, shell::Bind(this, &TFormMain::mmViewQuestionsClick)}},
-       {{u"lblFinishTest"_s, u"● Dokončiť ●"_s,
-         shell::Bind(this, &TFormMain::mmFileSaveClick), &lblFinishTest}},
+      {shell::kEvaluationPage,
+       u"Evaluation"_s,
+       u"Hodnotenie"_s,
+       {{u"lblBackToQuestions"_s, u"◄ Otázky"_s,
+         shell::Bind(this, &TFormMain::mmViewQuestionsClick)}},
+       {{u"lblFinishTest"_s, u"● Dokončiť ●"_s, shell::Bind(this, &TFormMain::mmFileSaveClick),
+         &lblFinishTest}},
        shell::Bind(this, &TFormMain::mmFileSaveClick)},
   };
   for (const shell::PageSpec& page : pages) AddPage(page);
@@ -144,8 +165,11 @@ void TFormMain::BuildDeferred() {
 
   // The editor's guide headings begin with a middle dot and a space; its
   // guide has nine contents entries.
-  BuildTextPages({shell::MakeFont(shell::kArial, 13), shell::Wrap::Words, shell::MakeFont(shell::kCourierNew, 15),
-                  u":/texts/zentavo_guide.txt"_s, {u"\u00B7 "_s, 9}});
+  BuildTextPages({shell::MakeFont(shell::kArial, 13),
+                  shell::Wrap::Words,
+                  shell::MakeFont(shell::kCourierNew, 15),
+                  u":/texts/zentavo_guide.txt"_s,
+                  {u"\u00B7 "_s, 9}});
   // The pages of the test, each in its frame; a frame's title names the
   // control a screen reader should find first.
   info_ = shell::PlaceContent(Page(shell::kTestInfoPage), new InfoPage());
@@ -165,50 +189,68 @@ void TFormMain::BuildMenus() {
   using shell::kEvaluationPage, shell::kGuidePage, shell::kInstructionsPage, shell::kIntroPage;
   using shell::kLicensePage, shell::kQuestionsPage, shell::kTestInfoPage;
   const QKeySequence altF4(Qt::ALT | Qt::Key_F4), ctrlS(Qt::CTRL | Qt::Key_S);
-  QList<shell::MenuItem> view = {{u"mmViewMenu"_s, u"Menu"_s, Qt::Key_F7, [this] { mmViewMenuClick(); }},
-                                 {u"mmViewN1"_s}};
+  QList<shell::MenuItem> view = {
+      {u"mmViewMenu"_s, u"Menu"_s, Qt::Key_F7, [this] { mmViewMenuClick(); }}, {u"mmViewN1"_s}};
   view += PageItems({kLicensePage, kIntroPage, kGuidePage}, shell::MenuKind::Main);
   view.append({u"mmViewN2"_s});
-  view += PageItems({kTestInfoPage, kInstructionsPage, kQuestionsPage, kEvaluationPage}, shell::MenuKind::Main);
+  view += PageItems({kTestInfoPage, kInstructionsPage, kQuestionsPage, kEvaluationPage},
+                    shell::MenuKind::Main);
   const QList<shell::HiddenMenu> mainMenus = {
-      {u"mmFile"_s, u"File"_s,
+      {u"mmFile"_s,
+       u"File"_s,
        {{u"mmFileNew"_s, u"New"_s, {}, shell::Bind(this, &TFormMain::mmFileNewClick)},
-        {u"mmFileOpen"_s, u"Open"_s, {}, shell::Bind(this, &TFormMain::mmFileOpenClick)},
+        {u"mmFileOpen"_s, u"Open"_s, {}, [this] { mmFileOpenClick(); }},
         {u"mmFileSave"_s, u"Save"_s, ctrlS, shell::Bind(this, &TFormMain::mmFileSaveClick)},
         {u"mmFileN1"_s},
         {u"mmFileExit"_s, u"Exit"_s, altF4, shell::Bind(this, &TFormMain::mmFileExitClick)}}},
       {u"mmView"_s, u"View"_s, view},
-      {u"mmHelp"_s, u"Help"_s, {{u"mmToWeb"_s, u"ToWeb"_s, Qt::ALT | Qt::Key_Home, [this] { mmToWebClick(); }}}},
+      {u"mmHelp"_s,
+       u"Help"_s,
+       {{u"mmToWeb"_s, u"ToWeb"_s, Qt::ALT | Qt::Key_Home, [this] { mmToWebClick(); }}}},
   };
-  QList<shell::MenuItem> popup = {
-      {u"pmFileNew"_s, u"Nový test"_s, Qt::CTRL | Qt::Key_N,
-       shell::Bind(this, &TFormMain::mmFileNewClick), &pmFileNew},
-      {u"pmFileSave"_s, u"Uložiť"_s, ctrlS, shell::Bind(this, &TFormMain::mmFileSaveClick), &pmFileSave},
-      {u"pmN1"_s}};
+  QList<shell::MenuItem> popup = {{u"pmFileNew"_s, u"Nový test"_s, Qt::CTRL | Qt::Key_N,
+                                   shell::Bind(this, &TFormMain::mmFileNewClick), &pmFileNew},
+                                  {u"pmFileSave"_s, u"Uložiť"_s, ctrlS,
+                                   shell::Bind(this, &TFormMain::mmFileSaveClick), &pmFileSave},
+                                  {u"pmN1"_s}};
   popup += PageItems({kIntroPage, kGuidePage, kLicensePage}, shell::MenuKind::Popup);
   popup.append({u"pmN2"_s});
-  popup += PageItems({kTestInfoPage, kInstructionsPage, kQuestionsPage, kEvaluationPage}, shell::MenuKind::Popup);
+  popup += PageItems({kTestInfoPage, kInstructionsPage, kQuestionsPage, kEvaluationPage},
+                     shell::MenuKind::Popup);
   // "Webové stránky" has no command of its own: a click does nothing, and in
   // the fields that carry the pop-up it takes Alt+Home before the main menu.
-  popup += {{u"pmN3"_s}, {u"pmToWeb"_s, u"Webové stránky"_s, Qt::ALT | Qt::Key_Home}, {u"pmN4"_s},
+  popup += {{u"pmN3"_s},
+            {u"pmToWeb"_s, u"Webové stránky"_s, Qt::ALT | Qt::Key_Home},
+            {u"pmN4"_s},
             {u"pmClose"_s, u"Skončiť "_s, altF4, shell::Bind(this, &TFormMain::mmFileExitClick)},
             {u"pmN5"_s},
-            {u"pmImportQuestions"_s, u"Importovať otázky…"_s, {},
+            {u"pmImportQuestions"_s,
+             u"Importovať otázky…"_s,
+             {},
              shell::Bind(this, &TFormMain::mmImportQuestionsClick),
              &pmImportQuestions},
-            {u"pmExportQuestions"_s, u"Exportovať otázky…"_s, {},
+            {u"pmExportQuestions"_s,
+             u"Exportovať otázky…"_s,
+             {},
              shell::Bind(this, &TFormMain::mmExportQuestionsClick),
              &pmExportQuestions},
             {u"pmN6"_s},
-            {u"pmPrintTest"_s, u"Tlačiť test…"_s, {},
-             shell::Bind(this, &TFormMain::mmPrintTestClick), &pmPrintTest},
-            {u"pmPrintKey"_s, u"Tlačiť kľúč…"_s, {},
-             shell::Bind(this, &TFormMain::mmPrintKeyClick), &pmPrintKey}};
+            {u"pmPrintTest"_s,
+             u"Tlačiť test…"_s,
+             {},
+             shell::Bind(this, &TFormMain::mmPrintTestClick),
+             &pmPrintTest},
+            {u"pmPrintKey"_s,
+             u"Tlačiť kľúč…"_s,
+             {},
+             shell::Bind(this, &TFormMain::mmPrintKeyClick),
+             &pmPrintKey}};
   shell::BuildMenus(this, mainMenus, PopupMenu(), popup);
   pmFileSave->setEnabled(false);
   PageItem(shell::kIntroPage)->setEnabled(false);
-  for (QAction* item : {PageItem(shell::kTestInfoPage), PageItem(shell::kInstructionsPage), PageItem(shell::kQuestionsPage), PageItem(shell::kEvaluationPage), pmImportQuestions,
-                        pmExportQuestions, pmPrintTest, pmPrintKey}) {
+  for (QAction* item : {PageItem(shell::kTestInfoPage), PageItem(shell::kInstructionsPage),
+                        PageItem(shell::kQuestionsPage), PageItem(shell::kEvaluationPage),
+                        pmImportQuestions, pmExportQuestions, pmPrintTest, pmPrintKey}) {
     item->setEnabled(false);
   }
   popupShortcuts_ = new shell::PopupShortcuts(PopupMenu());
@@ -264,7 +306,9 @@ void TFormMain::FormShow() {
   memEnter();
 }
 
-void TFormMain::FormCloseQuery(bool& CanClose) { CanClose = SavedChanges(); }
+void TFormMain::FormCloseQuery(bool& CanClose) {
+  CanClose = SavedChanges();
+}
 
 bool TFormMain::CloseAllowed() {
   bool canClose = true;
@@ -272,16 +316,19 @@ bool TFormMain::CloseAllowed() {
   return canClose;
 }
 
-void TFormMain::mmFileExitClick() { close(); }
+void TFormMain::mmFileExitClick() {
+  close();
+}
 
 // --- Pages --------------------------------------------------------------------
 
 EditorCommands TFormMain::Commands() const {
-  return CommandsFor(
-      {session_.IsOpen(), session_.IsLocked(), session_.IsModified(), ShownPage()});
+  return CommandsFor({session_.IsOpen(), session_.IsLocked(), session_.IsModified(), ShownPage()});
 }
 
-bool TFormMain::PageAllowed(int number) const { return editor::PageAllowed(Commands(), number); }
+bool TFormMain::PageAllowed(int number) const {
+  return editor::PageAllowed(Commands(), number);
+}
 
 void TFormMain::EnableCommands(int pageOnScreen) {
   const EditorCommands commands =
@@ -345,7 +392,8 @@ void TFormMain::ShowQuestionsCount() {
 void TFormMain::GoToQuestion(int number) {
   const int count = questions_->QuestionsCount();
   number = std::clamp(number, 1, count);
-  if (number != questions_->QuestionNum()) questions_->ShowQuestion(number, session_.Question(number));
+  if (number != questions_->QuestionNum())
+    questions_->ShowQuestion(number, session_.Question(number));
   // The focus stays on the button or in the box that moved: a screen reader
   // says which question is shown now.
   Announce(QStringLiteral("Otázka č. %1 z %2").arg(number).arg(count));
@@ -372,7 +420,9 @@ void TFormMain::mmViewLicenseClick() {
   if (ShowPage(shell::kLicensePage, false)) shell::CaretToStart(LicenseBox());
 }
 
-void TFormMain::mmViewIntroClick() { ShowPage(shell::kIntroPage, false); }
+void TFormMain::mmViewIntroClick() {
+  ShowPage(shell::kIntroPage, false);
+}
 
 void TFormMain::mmViewGuideClick() {
   if (ShowPage(shell::kGuidePage, false)) shell::CaretToStart(GuideBox());
@@ -382,7 +432,9 @@ void TFormMain::mmViewTestInfoClick() {
   if (ShowPage(shell::kTestInfoPage, true)) FocusPage(shell::kTestInfoPage);
 }
 
-void TFormMain::mmViewInstructionsClick() { ShowPage(shell::kInstructionsPage, true); }
+void TFormMain::mmViewInstructionsClick() {
+  ShowPage(shell::kInstructionsPage, true);
+}
 
 void TFormMain::mmViewQuestionsClick() {
   if (ShowPage(shell::kQuestionsPage, true)) FocusPage(shell::kQuestionsPage);
@@ -424,7 +476,9 @@ void TFormMain::mmFileNewClick() {
 
 // --- Keys --------------------------------------------------------------------
 
-QString TFormMain::OpenTestName() const { return QString::fromStdString(session_.Test().info.fileName); }
+QString TFormMain::OpenTestName() const {
+  return QString::fromStdString(session_.Test().info.fileName);
+}
 
 // The question keys: from the key field on the question page, and with Alt
 // from the editing controls there.

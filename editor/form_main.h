@@ -1,13 +1,12 @@
 #pragma once
 
-#include <filesystem>
-
 #include <QString>
+#include <filesystem>
 #include <functional>
 
 #include "core/test_document.h"
-#include "editor/editor_session.h"
 #include "editor/commands.h"
+#include "editor/editor_session.h"
 #include "shell/program_window.h"
 
 class QAction;
@@ -62,10 +61,9 @@ class TFormMain : public shell::ProgramWindow {
   // it.
   void mmFileNewClick();
 
-  // Opening a test (opening.cpp): the test selected in the list, or the
-  // file at `path`; asks about unsaved changes first.
-  void mmFileOpenClick() override;
-  void LoadTestFromFile(const std::filesystem::path& path);
+  // Opening the test file at `path` (opening.cpp); asks about unsaved
+  // changes first.
+  void LoadTestFromFile(const std::filesystem::path& path) override;
 
   // Saving the test (saving.cpp): the session writes the file, asking
   // before it replaces one.
@@ -149,7 +147,6 @@ class TFormMain : public shell::ProgramWindow {
   InstructionsPage* instructions_ = nullptr;
   QuestionPage* questions_ = nullptr;
   GradeScalePage* grades_ = nullptr;
-  shell::TestListController* testList_ = nullptr;
 
   // Pop-up menu items that the commands' rules set.
   QAction* pmFileNew = nullptr;

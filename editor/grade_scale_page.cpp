@@ -5,8 +5,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QList>
 #include <QLineEdit>
+#include <QList>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -64,8 +64,8 @@ QComboBox* PresetList(QWidget* parent) {
   auto* list = new QComboBox(parent);
   list->setObjectName(QStringLiteral("cbGrades"));
   list->setAccessibleName(QStringLiteral("Stupnica hodnotenia"));
-  list->addItems({QStringLiteral("základná"), QStringLiteral("s doporučením"), QStringLiteral("rozšírená"),
-                  QStringLiteral("obrátená")});
+  list->addItems({QStringLiteral("základná"), QStringLiteral("s doporučením"),
+                  QStringLiteral("rozšírená"), QStringLiteral("obrátená")});
   list->setCurrentIndex(static_cast<int>(core::GradePreset::Basic));
   return list;
 }
@@ -74,8 +74,8 @@ QTableWidget* GradeGrid(QWidget* parent) {
   auto* grid = new QTableWidget(GradeScalePage::kStartGrades, 3, parent);
   grid->setObjectName(QStringLiteral("strgNorms"));
   grid->setAccessibleName(QStringLiteral("Tabuľka stupňov hodnotenia"));
-  grid->setHorizontalHeaderLabels(
-      {QStringLiteral("Stupeň"), QStringLiteral("Skóre"), QStringLiteral("Interpretácia/doporučenie")});
+  grid->setHorizontalHeaderLabels({QStringLiteral("Stupeň"), QStringLiteral("Skóre"),
+                                   QStringLiteral("Interpretácia/doporučenie")});
   grid->verticalHeader()->hide();
   grid->horizontalHeader()->setSectionsClickable(false);
   grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -105,8 +105,8 @@ GradeScalePage::GradeScalePage(QWidget* parent)
   strip->addWidget(edtGradesCount);
   strip->addWidget(udGradesCount);
   strip->addSpacing(24);
-  strip->addWidget(Label(this, QStringLiteral("lblGrades"), QStringLiteral("Stupnica hodnotenia"),
-                         cbGrades));
+  strip->addWidget(
+      Label(this, QStringLiteral("lblGrades"), QStringLiteral("Stupnica hodnotenia"), cbGrades));
   strip->addWidget(cbGrades);
   strip->addStretch(1);
   auto* layout = new QVBoxLayout(this);
@@ -125,7 +125,9 @@ GradeScalePage::GradeScalePage(QWidget* parent)
           });
 }
 
-int GradeScalePage::GradesCount() const { return udGradesCount->Position(); }
+int GradeScalePage::GradesCount() const {
+  return udGradesCount->Position();
+}
 
 QString GradeScalePage::Cell(int row, Column column) const {
   const QTableWidgetItem* item = strgNorms->item(row - 1, column);
@@ -147,7 +149,8 @@ void GradeScalePage::Show(const std::vector<core::GradeScaleRow>& rows) {
   strgNorms->setRowCount(grades);
   for (int row = 1; row <= grades; ++row) {
     const bool given = row <= static_cast<int>(rows.size());
-    const core::GradeScaleRow grade = given ? rows[static_cast<std::size_t>(row - 1)] : core::GradeScaleRow{};
+    const core::GradeScaleRow grade =
+        given ? rows[static_cast<std::size_t>(row - 1)] : core::GradeScaleRow{};
     SetCell(row, kGrade, QString::fromStdString(grade.grade));
     SetCell(row, kBound, QString::fromStdString(grade.bound));
     SetCell(row, kInterpretation, QString::fromStdString(grade.interpretation));
@@ -185,11 +188,17 @@ void GradeScalePage::SetLocked(bool locked) {
   strgNorms->setEnabled(!locked);
 }
 
-QList<QWidget*> GradeScalePage::KeyControls() const { return {cbGrades, strgNorms}; }
+QList<QWidget*> GradeScalePage::KeyControls() const {
+  return {cbGrades, strgNorms};
+}
 
-QWidget* GradeScalePage::CountField() const { return edtGradesCount; }
+QWidget* GradeScalePage::CountField() const {
+  return edtGradesCount;
+}
 
-QWidget* GradeScalePage::Grid() const { return strgNorms; }
+QWidget* GradeScalePage::Grid() const {
+  return strgNorms;
+}
 
 void GradeScalePage::FocusFirst() {
   if (strgNorms->isEnabled()) cbGrades->setFocus(Qt::OtherFocusReason);

@@ -86,10 +86,13 @@ InfoPage::InfoPage(QWidget* parent)
 }
 
 QList<QWidget*> InfoPage::EditableFields() const {
-  return {edtTestName, edtTestDescription, edtTestFile, edtTestVersion, edtTestAuthors, memTestComment};
+  return {edtTestName,    edtTestDescription, edtTestFile,
+          edtTestVersion, edtTestAuthors,     memTestComment};
 }
 
-void InfoPage::FocusFirst() { edtTestName->setFocus(Qt::OtherFocusReason); }
+void InfoPage::FocusFirst() {
+  edtTestName->setFocus(Qt::OtherFocusReason);
+}
 
 void InfoPage::Changed() {
   if (!showing_) emit edited(Values());
@@ -105,8 +108,8 @@ void InfoPage::SetLocked(bool locked) {
 
 QList<QLineEdit*> InfoPage::ValueFields() const {
   // In the order of the information block; the comment has a box of its own.
-  return {edtTestFile, edtTestVersion, edtTestID,   edtTestType,     edtTestAuthors,
-          edtTestName, edtTestDescription, nullptr, edtTestVerified, edtTestVerifyKey};
+  return {edtTestFile, edtTestVersion,     edtTestID, edtTestType,     edtTestAuthors,
+          edtTestName, edtTestDescription, nullptr,   edtTestVerified, edtTestVerifyKey};
 }
 
 void InfoPage::Show(const core::TestInfo& info) {

@@ -10,7 +10,8 @@ namespace editor {
 
 InstructionsPage::InstructionsPage(QWidget* parent)
     : QWidget(parent),
-      memInstructions(EditBox(this, QStringLiteral("memInstructions"), QStringLiteral("Pokyny pre test"))) {
+      memInstructions(
+          EditBox(this, QStringLiteral("memInstructions"), QStringLiteral("Pokyny pre test"))) {
   memInstructions->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 6, 8, 6);
@@ -26,8 +27,12 @@ void InstructionsPage::Show(const core::LineList& lines) {
   showing_ = false;
 }
 
-core::LineList InstructionsPage::Lines() const { return InstructionLines(BoxText(memInstructions)); }
+core::LineList InstructionsPage::Lines() const {
+  return InstructionLines(BoxText(memInstructions));
+}
 
-void InstructionsPage::SetLocked(bool locked) { memInstructions->setReadOnly(locked); }
+void InstructionsPage::SetLocked(bool locked) {
+  memInstructions->setReadOnly(locked);
+}
 
 }  // namespace editor

@@ -12,18 +12,11 @@
 #include "editor/info_page.h"
 #include "editor/instructions_page.h"
 #include "editor/question_page.h"
-#include "shell/test_list_controller.h"
 #include "shell/accessibility.h"
 #include "shell/core_bridge.h"
+#include "shell/test_list_controller.h"
 
 namespace editor {
-
-
-void TFormMain::mmFileOpenClick() {
-  const std::filesystem::path path = testList_->SelectedPath();
-  if (path.empty()) return;
-  LoadTestFromFile(path);
-}
 
 void TFormMain::LoadTestFromFile(const std::filesystem::path& path) {
   Complete();  // the test's pages

@@ -10,9 +10,13 @@
 
 namespace editor {
 
-void TFormMain::mmPrintTestClick() { PrintPages(false); }
+void TFormMain::mmPrintTestClick() {
+  PrintPages(false);
+}
 
-void TFormMain::mmPrintKeyClick() { PrintPages(true); }
+void TFormMain::mmPrintKeyClick() {
+  PrintPages(true);
+}
 
 void TFormMain::PrintPages(bool key) {
   Complete();
@@ -21,12 +25,13 @@ void TFormMain::PrintPages(bool key) {
   const print::PrintedTest test = session_.Printed();
   if (test.questions.empty()) {
     WindowSeams().dialogs.ShowMessage(shell::MessageKind::Information,
-                               QStringLiteral("Test nemá žiadne otázky, nie je čo tlačiť."));
+                                      QStringLiteral("Test nemá žiadne otázky, nie je čo tlačiť."));
     return;
   }
   const print::Document document = key ? print::KeyDocument(test) : print::SheetDocument(test);
-  WindowSeams().dialogs.PrintWithPreview(key ? QStringLiteral("Tlačiť kľúč") : QStringLiteral("Tlačiť test"),
-                                  [&document](QPagedPaintDevice& device) { return print::Render(document, device); });
+  WindowSeams().dialogs.PrintWithPreview(
+      key ? QStringLiteral("Tlačiť kľúč") : QStringLiteral("Tlačiť test"),
+      [&document](QPagedPaintDevice& device) { return print::Render(document, device); });
 }
 
 }  // namespace editor

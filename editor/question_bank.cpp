@@ -15,7 +15,8 @@ namespace editor {
 
 namespace {
 
-void AddReport(QStringList& report, const QString& file, const std::vector<interchange::Problem>& problems) {
+void AddReport(QStringList& report, const QString& file,
+               const std::vector<interchange::Problem>& problems) {
   for (const interchange::Problem& problem : problems)
     report << QStringLiteral("%1:%2: %3").arg(file).arg(problem.line).arg(problem.reason);
 }
@@ -46,8 +47,8 @@ QuestionImport ImportQuestions(core::LineList& records, const QString& path) {
 
   std::size_t kept = records.size();
   while (kept > 0 && interchange::IsBlankRecord(records[kept - 1])) --kept;
-  const interchange::Records fitted =
-      interchange::RecordsFor(bank.bank.questions, static_cast<int>(kept) + 1, LabelsOf(records, kept));
+  const interchange::Records fitted = interchange::RecordsFor(
+      bank.bank.questions, static_cast<int>(kept) + 1, LabelsOf(records, kept));
   AddReport(result.report, file, fitted.problems);
 
   const std::size_t most = core::kMaxQuestions;
@@ -55,11 +56,13 @@ QuestionImport ImportQuestions(core::LineList& records, const QString& path) {
   const std::size_t taken = std::min(room, fitted.records.size());
   for (std::size_t i = taken; i < fitted.questions.size(); ++i) {
     AddReport(result.report, file,
-              {{fitted.questions[i].line, QStringLiteral("otázka sa už nezmestí, test má najviac 20 otázok")}});
+              {{fitted.questions[i].line,
+                QStringLiteral("otázka sa už nezmestí, test má najviac 20 otázok")}});
   }
   if (taken == 0) return result;
   records.resize(kept);
-  records.insert(records.end(), fitted.records.begin(), fitted.records.begin() + static_cast<std::ptrdiff_t>(taken));
+  records.insert(records.end(), fitted.records.begin(),
+                 fitted.records.begin() + static_cast<std::ptrdiff_t>(taken));
   result.added = static_cast<int>(taken);
   return result;
 }
@@ -68,15 +71,17 @@ QuestionExport ExportQuestions(const core::LineList& records, const QString& pat
   QuestionExport result;
   const std::optional<interchange::Format> format = interchange::FormatFromExtension(path);
   if (!format || *format == interchange::Format::Test) {
-    result.report << QStringLiteral("Formát sa nedá určiť z prípony súboru; použite .txt (Aiken), .gift alebo .xml (Moodle XML).");
+    result.report << QStringLiteral(
+        "Formát sa nedá určiť z prípony súboru; použite .txt (Aiken), .gift alebo .xml (Moodle "
+        "XML).");
     return result;
   }
   const interchange::Bank bank = interchange::QuestionsFromRecords(records, 1);
   AddQuestionReport(result.report, bank.problems);
-  const interchange::Written written = *format == interchange::Format::Aiken ? interchange::WriteAiken(bank.questions)
-                                       : *format == interchange::Format::Gift
-                                           ? interchange::WriteGift(bank.questions)
-                                           : interchange::WriteMoodleXml(bank.questions);
+  const interchange::Written written =
+      *format == interchange::Format::Aiken  ? interchange::WriteAiken(bank.questions)
+      : *format == interchange::Format::Gift ? interchange::WriteGift(bank.questions)
+                                             : interchange::WriteMoodleXml(bank.questions);
   AddQuestionReport(result.report, written.problems);
   if (written.questions.empty()) {
     result.report << QStringLiteral("Žiadna otázka sa nedá zapísať, súbor sa nezapísal.");

@@ -32,7 +32,8 @@ QuestionImport ImportQuestions(core::LineList& records, const QString& path);
 struct QuestionExport {
   int written = 0;     // questions in the written file
   bool ok = false;     // the file was written
-  QStringList report;  // "question N: reason" for every question left out or changed, or why nothing was written
+  QStringList report;  // "question N: reason" for every question left out or changed, or why
+                       // nothing was written
 };
 
 // Writes the questions of `records` as a bank at `path`, in the format its

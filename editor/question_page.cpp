@@ -43,7 +43,8 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& caption, QWid
   return label;
 }
 
-shell::PictureButton* NavigationButton(QWidget* parent, const char* name, const char* hint, const char* art) {
+shell::PictureButton* NavigationButton(QWidget* parent, const char* name, const char* hint,
+                                       const char* art) {
   auto* button = new shell::PictureButton(QString::fromLatin1(name), QString::fromUtf8(hint),
                                           QString::fromLatin1(art), kGlyph, parent);
   // Tab reaches the question buttons and Space presses them, for work
@@ -65,18 +66,25 @@ QComboBox* AnswerStyleList(QWidget* parent) {
 
 QuestionPage::QuestionPage(QWidget* parent)
     : QWidget(parent),
-      edtQuestionNum(NumberField(this, QStringLiteral("edtQuestionNum"), QStringLiteral("Otázka č."))),
-      udQuestionNum(new UpDown(QStringLiteral("udQuestionNum"), edtQuestionNum, 1, kMaxQuestions, 1, this)),
+      edtQuestionNum(
+          NumberField(this, QStringLiteral("edtQuestionNum"), QStringLiteral("Otázka č."))),
+      udQuestionNum(
+          new UpDown(QStringLiteral("udQuestionNum"), edtQuestionNum, 1, kMaxQuestions, 1, this)),
       sbFirstQuestion(NavigationButton(this, "sbFirstQuestion", "Prvá otázka", ":/art/first.svg")),
-      sbPriorQuestion(NavigationButton(this, "sbPriorQuestion", "Predošlá otázka", ":/art/prior.svg")),
-      sbNextQuestion(NavigationButton(this, "sbNextQuestion", "Nasledovná otázka", ":/art/next.svg")),
+      sbPriorQuestion(
+          NavigationButton(this, "sbPriorQuestion", "Predošlá otázka", ":/art/prior.svg")),
+      sbNextQuestion(
+          NavigationButton(this, "sbNextQuestion", "Nasledovná otázka", ":/art/next.svg")),
       sbLastQuestion(NavigationButton(this, "sbLastQuestion", "Posledná otázka", ":/art/last.svg")),
-      sbAddQuestion(NavigationButton(this, "sbAddQuestion", "Pridať novú otázku", ":/art/add_question.svg")),
-      edtQuestionsCount(NumberField(this, QStringLiteral("edtQuestionsCount"), QStringLiteral("Počet otázok"))),
-      udQuestionsCount(new UpDown(QStringLiteral("udQuestionsCount"), edtQuestionsCount, 1, kMaxQuestions,
-                                  kMaxQuestions, this)),
+      sbAddQuestion(
+          NavigationButton(this, "sbAddQuestion", "Pridať novú otázku", ":/art/add_question.svg")),
+      edtQuestionsCount(
+          NumberField(this, QStringLiteral("edtQuestionsCount"), QStringLiteral("Počet otázok"))),
+      udQuestionsCount(new UpDown(QStringLiteral("udQuestionsCount"), edtQuestionsCount, 1,
+                                  kMaxQuestions, kMaxQuestions, this)),
       cbAnswers(AnswerStyleList(this)),
-      memQuestionText(EditBox(this, QStringLiteral("memQuestionText"), QStringLiteral("Text otázky"))),
+      memQuestionText(
+          EditBox(this, QStringLiteral("memQuestionText"), QStringLiteral("Text otázky"))),
       choices_(new QButtonGroup(this)) {
   udQuestionNum->hide();
 
@@ -84,7 +92,8 @@ QuestionPage::QuestionPage(QWidget* parent)
   strip->setSpacing(2);
   const QList<QLabel*> labels = {
       Label(this, QStringLiteral("lblQuestionNum"), QStringLiteral("Otázka č."), edtQuestionNum),
-      Label(this, QStringLiteral("lblQuestionsCount"), QStringLiteral("Počet otázok"), edtQuestionsCount),
+      Label(this, QStringLiteral("lblQuestionsCount"), QStringLiteral("Počet otázok"),
+            edtQuestionsCount),
       Label(this, QStringLiteral("lblAnswers"), QStringLiteral("Odpovede"), cbAnswers)};
   // The strip's labels come before the question box among the page's
   // children, as a screen reader walks them.
@@ -114,12 +123,14 @@ QuestionPage::QuestionPage(QWidget* parent)
   answers->setColumnStretch(1, 1);
   for (int i = 0; i < 4; ++i) {
     const QString number = QString::number(i + 1);
-    rb[i] = new shell::ChoiceButton(QString::fromStdString(AnswerLabels(kStyleLetters)[static_cast<std::size_t>(i)]), this);
+    rb[i] = new shell::ChoiceButton(
+        QString::fromStdString(AnswerLabels(kStyleLetters)[static_cast<std::size_t>(i)]), this);
     rb[i]->setObjectName(QStringLiteral("rb") + number);
     rb[i]->setAccessibleName(QStringLiteral("Správna odpoveď ") + number);
     rb[i]->setMinimumWidth(44);
     choices_->addButton(rb[i], i);
-    memAnswer[i] = EditBox(this, QStringLiteral("memAnswer") + number, QStringLiteral("Odpoveď ") + number);
+    memAnswer[i] =
+        EditBox(this, QStringLiteral("memAnswer") + number, QStringLiteral("Odpoveď ") + number);
     answers->addWidget(rb[i], i, 0, Qt::AlignTop);
     answers->addWidget(memAnswer[i], i, 1);
   }
@@ -135,9 +146,12 @@ QuestionPage::QuestionPage(QWidget* parent)
     if (!showing_) emit countEdited(QuestionsCount());
   });
   connect(sbFirstQuestion, &QToolButton::clicked, this, [this] { emit questionWanted(1); });
-  connect(sbPriorQuestion, &QToolButton::clicked, this, [this] { emit questionWanted(QuestionNum() - 1); });
-  connect(sbNextQuestion, &QToolButton::clicked, this, [this] { emit questionWanted(QuestionNum() + 1); });
-  connect(sbLastQuestion, &QToolButton::clicked, this, [this] { emit questionWanted(QuestionsCount()); });
+  connect(sbPriorQuestion, &QToolButton::clicked, this,
+          [this] { emit questionWanted(QuestionNum() - 1); });
+  connect(sbNextQuestion, &QToolButton::clicked, this,
+          [this] { emit questionWanted(QuestionNum() + 1); });
+  connect(sbLastQuestion, &QToolButton::clicked, this,
+          [this] { emit questionWanted(QuestionsCount()); });
   connect(sbAddQuestion, &QToolButton::clicked, this, &QuestionPage::AddQuestion);
   // Choosing the same style again applies it again (to added questions).
   connect(cbAnswers, &QComboBox::activated, this, &QuestionPage::answerStyleChosen);
@@ -156,15 +170,25 @@ QList<QWidget*> QuestionPage::KeyControls() const {
   return controls;
 }
 
-QWidget* QuestionPage::QuestionBox() const { return memQuestionText; }
+QWidget* QuestionPage::QuestionBox() const {
+  return memQuestionText;
+}
 
-QList<QWidget*> QuestionPage::NumberFields() const { return {edtQuestionNum, edtQuestionsCount}; }
+QList<QWidget*> QuestionPage::NumberFields() const {
+  return {edtQuestionNum, edtQuestionsCount};
+}
 
-void QuestionPage::FocusFirst() { memQuestionText->setFocus(Qt::OtherFocusReason); }
+void QuestionPage::FocusFirst() {
+  memQuestionText->setFocus(Qt::OtherFocusReason);
+}
 
-int QuestionPage::QuestionNum() const { return udQuestionNum->Position(); }
+int QuestionPage::QuestionNum() const {
+  return udQuestionNum->Position();
+}
 
-int QuestionPage::QuestionsCount() const { return udQuestionsCount->Position(); }
+int QuestionPage::QuestionsCount() const {
+  return udQuestionsCount->Position();
+}
 
 void QuestionPage::Changed() {
   if (!showing_) emit edited(QuestionNum(), Values());
@@ -209,7 +233,9 @@ void QuestionPage::ShowCount(int count) {
   showing_ = false;
 }
 
-void QuestionPage::ShowAnswerStyle(int style) { cbAnswers->setCurrentIndex(style); }
+void QuestionPage::ShowAnswerStyle(int style) {
+  cbAnswers->setCurrentIndex(style);
+}
 
 void QuestionPage::QuestionKey(int key) {
   switch (key) {

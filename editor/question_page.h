@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+
 #include "editor/test_rules.h"
 
 class QButtonGroup;

@@ -11,13 +11,14 @@ void TFormMain::mmFileSaveClick() {
   if (!session_.IsOpen()) return;
   CommitPendingEdit();
   const EditorSession::SaveResult saved = session_.Save([this] {
-    return AskYesNo(QStringLiteral("Ukladanie zmien"), QStringLiteral("Súbor už existuje, chceš ho prepísať?")) ==
-           shell::Answer::Yes;
+    return AskYesNo(QStringLiteral("Ukladanie zmien"),
+                    QStringLiteral("Súbor už existuje, chceš ho prepísať?")) == shell::Answer::Yes;
   });
-  if (saved.outcome == EditorSession::SaveResult::Outcome::Failed) WindowSeams().dialogs.ShowError(saved.error);
+  if (saved.outcome == EditorSession::SaveResult::Outcome::Failed)
+    WindowSeams().dialogs.ShowError(saved.error);
   if (saved.outcome != EditorSession::SaveResult::Outcome::Saved) return;
 
-  testList_->FileSaved(session_.FileName());
+  ListController()->FileSaved(session_.FileName());
   RevealPage(shell::kIntroPage);
 }
 

@@ -132,6 +132,8 @@ QString InstructionsText(const core::LineList& lines) {
   return shown.join(QLatin1Char('\n'));
 }
 
-core::LineList InstructionLines(const QString& text) { return core::SplitLines(text.toStdString()); }
+core::LineList InstructionLines(const QString& text) {
+  return core::SplitLines(text.toStdString());
+}
 
 }  // namespace editor

@@ -98,9 +98,16 @@ void ProgramWindow::PlacePageArea(QWidget* parent, const QRect& geometry) {
   pnlContent->setGeometry(geometry);
 }
 
-void ProgramWindow::SetTestList(TestListView* list) {
+void ProgramWindow::SetTestList(TestListView* list, TestListController::AutoSelect select) {
   testList_ = list;
   Keys().BindKeyUp(testList_);
+  listController_ = new TestListController(list, seams_.testsFolder, select);
+  connect(list, &QAbstractItemView::doubleClicked, this, &ProgramWindow::mmFileOpenClick);
+}
+
+void ProgramWindow::mmFileOpenClick() {
+  const std::filesystem::path path = listController_->SelectedPath();
+  if (!path.empty()) LoadTestFromFile(path);
 }
 
 PageFrame* ProgramWindow::AddPage(const PageSpec& row) {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "shell/page_frame.h"
 #include "shell/page_numbers.h"
 #include "shell/seams.h"
+#include "shell/test_list_controller.h"
 #include "shell/text_box.h"
 
 class QAction;
@@ -87,6 +89,12 @@ class ProgramWindow : public FramelessWindow {
 
   // The hidden key field takes the focus.
   void memEnter();
+  // Opens the test selected in the list; with nothing selected, nothing
+  // happens (a double click, Enter, the editor's Open command).
+  void mmFileOpenClick();
+  // Opens the test file at `path` as the program does (the editor asks
+  // about unsaved changes first).
+  virtual void LoadTestFromFile(const std::filesystem::path& path) = 0;
   // The page last shown by a page command (the licence before any).
   int ChosenPage() const { return chosenPage_; }
   // Opens the home page shown on the intro page.
@@ -102,8 +110,6 @@ class ProgramWindow : public FramelessWindow {
   // page commands' items are set by the skeleton before.
   virtual void EnableCommands(int pageOnScreen) = 0;
 
-  // Opens the test selected in the list.
-  virtual void mmFileOpenClick() = 0;
   // The list item of the test in the program, which Enter does not reopen.
   virtual QString OpenTestName() const = 0;
   // Keys of the program's own, after the common ones: `inKeyField` tells a
@@ -130,7 +136,11 @@ class ProgramWindow : public FramelessWindow {
 
   // Builds the page area and the test list's place in `parent`.
   void PlacePageArea(QWidget* parent, const QRect& geometry);
-  void SetTestList(TestListView* list);
+  // The test list, filled from the tests folder and kept up to date by its
+  // controller, which selects rows by itself as `select` says; a double
+  // click opens the test.
+  void SetTestList(TestListView* list, TestListController::AutoSelect select);
+  TestListController* ListController() const { return listController_; }
 
   // Builds a page of the table, with its title strip and links, and adds it
   // to the page area.
@@ -188,6 +198,7 @@ class ProgramWindow : public FramelessWindow {
   Seams seams_;
   int chosenPage_ = 0;
   TestListView* testList_ = nullptr;
+  TestListController* listController_ = nullptr;
   PageArea* pnlContent = nullptr;
   LinkLabel* lblToWeb = nullptr;
   // The pop-up items of the page commands (pmViewLicense … pmViewResults).

@@ -106,10 +106,7 @@ void TFormMain::BuildLayout() {
                                  u"pnlTestFilesTitle"_s, u"pnlFiles"_s, false, true, true},
                                 body);
   pnlNavigator->setGeometry(0, kTitleHeight, 180, body->height() - kTitleHeight);
-  SetTestList(pnlNavigator->List());
-  testList_ = new shell::TestListController(TestList(), WindowSeams().testsFolder,
-                                            shell::TestListController::AutoSelect::Nothing);
-  connect(TestList(), &QAbstractItemView::doubleClicked, this, &TFormMain::mmFileOpenClick);
+  SetTestList(pnlNavigator->List(), shell::TestListController::AutoSelect::Nothing);
   Keys().BindClickHandOff(pnlNavigator->TitlePanel());
 
   PlacePageArea(

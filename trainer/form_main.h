@@ -44,10 +44,9 @@ class TFormMain : public shell::ProgramWindow {
   // first "." of the file's name. A listing selects nothing by itself; the
   // window selects the first row when it is shown.
   void ShowTestList();
-  void mmFileOpenClick() override;
 
   // Loading and checking a test (the full path of its file).
-  void LoadTestFromFile(const std::filesystem::path& fileName);
+  void LoadTestFromFile(const std::filesystem::path& fileName) override;
 
   // A run: start, one question, confirming, scoring.
   void mmTestStartClick();
@@ -112,7 +111,6 @@ class TFormMain : public shell::ProgramWindow {
   shell::LinkLabel* lblStartTest = nullptr;
   shell::LinkLabel* lblContinueTest = nullptr;
   shell::LinkLabel* lblBackToInstructions = nullptr;
-  shell::TestListController* testList_ = nullptr;
   // The pages of the test and its run, each filling its PageFrame's content
   // area.
   TestInfoPage* info_ = nullptr;

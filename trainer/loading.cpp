@@ -14,14 +14,7 @@
 namespace trainer {
 
 void TFormMain::ShowTestList() {
-  testList_->Refill();
-}
-
-// The selected test opens; with nothing selected, nothing happens.
-void TFormMain::mmFileOpenClick() {
-  const std::filesystem::path path = testList_->SelectedPath();
-  if (path.empty()) return;
-  LoadTestFromFile(path);
+  ListController()->Refill();
 }
 
 void TFormMain::LoadTestFromFile(const std::filesystem::path& fileName) {
