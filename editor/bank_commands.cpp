@@ -47,7 +47,7 @@ void TFormMain::mmImportQuestionsClick() {
         ReportText(QStringLiteral("Súbor sa nedá prečítať."), result.report));
     return;
   }
-  if (result.added > 0) questions_->ShowQuestion(1, session_.Question(1));
+  if (result.added > 0) questions_->ShowQuestion(1, session_.QuestionOnScreen(1));
   WindowSeams().dialogs.ShowMessage(
       result.report.isEmpty() ? shell::MessageKind::Information : shell::MessageKind::Warning,
       ReportText(QStringLiteral("Pridané otázky: %1. Test má teraz %2 otázok.")

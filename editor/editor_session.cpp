@@ -63,6 +63,14 @@ QuestionValues EditorSession::Question(int number) const {
   return QuestionOf(test_.records[static_cast<std::size_t>(number - 1)]);
 }
 
+QuestionValues EditorSession::QuestionOnScreen(int number) {
+  QuestionValues question = Question(number);
+  if (number >= 1 && number <= static_cast<int>(test_.records.size())) {
+    test_.records[static_cast<std::size_t>(number - 1)] = RecordOf(number, question);
+  }
+  return question;
+}
+
 void EditorSession::SetState(bool open, bool locked, bool modified) {
   const bool wasModified = IsModified();
   const bool changed = open != open_ || locked != locked_ || modified != modified_;
@@ -91,7 +99,6 @@ void EditorSession::New() {
   test_ = std::move(fresh);
   lines_ = core::TestDocument();
   SetState(true, false, false);
-  emit testReplaced();
 }
 
 bool EditorSession::MayReplace(const std::function<bool()>& keepOrSave) const {
@@ -134,7 +141,6 @@ EditorSession::OpenResult EditorSession::Open(const std::filesystem::path& path,
   // A test stamped by another program may be read, printed and exported,
   // not changed.
   SetState(true, test_.info.verified != core::kEditorStamp, false);
-  emit testReplaced();
   return result;
 }
 

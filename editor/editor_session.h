@@ -63,6 +63,11 @@ class EditorSession : public QObject {
   // Question `number` (1 based) as the author edits it; an empty question
   // past the records.
   QuestionValues Question(int number) const;
+  // The same, for the question page to show: a record the author has had on
+  // screen is kept in the form the editor writes (numbered by its place,
+  // its separators escaped, its first correct answer), as the editor has
+  // always saved the questions an author looked at. No edit.
+  QuestionValues QuestionOnScreen(int number);
   // The grade preset last chosen (a new test is started with it).
   int GradePreset() const { return gradePreset_; }
 
@@ -150,8 +155,6 @@ class EditorSession : public QObject {
  signals:
   // Whether a test is open, locked or modified may have changed.
   void stateChanged();
-  // Another test took the place of the one before (new or opened).
-  void testReplaced();
   // The information changed (an edit, brought within the rules).
   void infoChanged();
   // The questions changed as a whole: their number, or every record (an

@@ -100,7 +100,6 @@ void TFormMain::BuildLayout() {
   sbSaveTest = new shell::PictureButton(u"sbSaveTest"_s, u"Uložiť test"_s, u":/art/save_test.svg"_s,
                                         glyph, pnlNavigation->TitlePanel());
   sbSaveTest->move(154, 3);
-  sbSaveTest->setEnabled(false);
   connect(sbNewTest, &QToolButton::clicked, this, &TFormMain::mmFileNewClick);
   connect(sbSaveTest, &QToolButton::clicked, this, &TFormMain::mmFileSaveClick);
 
@@ -160,8 +159,6 @@ void TFormMain::BuildDeferred() {
        shell::Bind(this, &TFormMain::mmFileSaveClick)},
   };
   for (const shell::PageSpec& page : pages) AddPage(page);
-  lblToTestInfo->setEnabled(false);
-  lblFinishTest->setEnabled(false);
 
   // The editor's guide headings begin with a middle dot and a space; its
   // guide has nine contents entries.
@@ -246,14 +243,8 @@ void TFormMain::BuildMenus() {
              shell::Bind(this, &TFormMain::mmPrintKeyClick),
              &pmPrintKey}};
   shell::BuildMenus(this, mainMenus, PopupMenu(), popup);
-  pmFileSave->setEnabled(false);
-  PageItem(shell::kIntroPage)->setEnabled(false);
-  for (QAction* item : {PageItem(shell::kTestInfoPage), PageItem(shell::kInstructionsPage),
-                        PageItem(shell::kQuestionsPage), PageItem(shell::kEvaluationPage),
-                        pmImportQuestions, pmExportQuestions, pmPrintTest, pmPrintKey}) {
-    item->setEnabled(false);
-  }
   popupShortcuts_ = new shell::PopupShortcuts(PopupMenu());
+  UpdateCommands();
 }
 
 void TFormMain::ConnectPages() {
@@ -311,6 +302,7 @@ void TFormMain::FormCloseQuery(bool& CanClose) {
 }
 
 bool TFormMain::CloseAllowed() {
+  CommitPendingEdit();
   bool canClose = true;
   FormCloseQuery(canClose);
   return canClose;
@@ -347,12 +339,12 @@ void TFormMain::EnableCommands(int pageOnScreen) {
 
 // --- Showing the test -----------------------------------------------------------
 
-void TFormMain::ShowTest() {
+void TFormMain::ShowTest(bool afresh) {
   const EditorTest& test = session_.Test();
   info_->Show(test.info);
-  instructions_->Show(test.instructions);
+  instructions_->Show(test.instructions, afresh);
   questions_->ShowCount(test.questionsCount);
-  questions_->ShowQuestion(1, session_.Question(1));
+  questions_->ShowQuestion(1, session_.QuestionOnScreen(1), afresh);
   grades_->Show(test.grades);
   LockPages();
   ShowTitle();
@@ -386,14 +378,15 @@ void TFormMain::ShowQuestionsCount() {
   questions_->ShowCount(session_.Test().questionsCount);
   // A lower number of questions brings the current number down.
   const int number = questions_->QuestionNum();
-  if (number != before) questions_->ShowQuestion(number, session_.Question(number));
+  if (number != before) questions_->ShowQuestion(number, session_.QuestionOnScreen(number));
 }
 
 void TFormMain::GoToQuestion(int number) {
   const int count = questions_->QuestionsCount();
   number = std::clamp(number, 1, count);
-  if (number != questions_->QuestionNum())
-    questions_->ShowQuestion(number, session_.Question(number));
+  if (number != questions_->QuestionNum()) {
+    questions_->ShowQuestion(number, session_.QuestionOnScreen(number));
+  }
   // The focus stays on the button or in the box that moved: a screen reader
   // says which question is shown now.
   Announce(QStringLiteral("Otázka č. %1 z %2").arg(number).arg(count));
@@ -403,9 +396,9 @@ void TFormMain::ApplyAnswerStyle(int style) {
   session_.ApplyAnswerStyle(style);
   const int number = questions_->QuestionNum();
   if (questions_->QuestionsCount() > 1) {
-    // The question on screen is shown afresh from its record, as after
-    // leafing to it: caret at the start, nothing to undo.
-    questions_->ShowQuestion(number, session_.Question(number));
+    // The question on screen is shown afresh from its record: caret at the
+    // start, nothing to undo.
+    questions_->ShowQuestion(number, session_.QuestionOnScreen(number), true);
   } else {
     // The only question stays as typed; its buttons take the new labels.
     questions_->ShowLabels(session_.Question(number).labels);
@@ -466,9 +459,11 @@ void TFormMain::FocusPage(int number) {
 
 void TFormMain::mmFileNewClick() {
   Complete();
+  // A grid cell still being edited is a change the question must know of.
+  CommitPendingEdit();
   if (!session_.MayReplace([this] { return SavedChanges(); })) return;
   session_.New();
-  ShowTest();
+  ShowTest(true);
   questions_->ShowAnswerStyle(kStyleLetters);
   RevealPage(shell::kTestInfoPage);
   info_->FocusFirst();

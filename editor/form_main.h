@@ -32,7 +32,7 @@ class QuestionPage;
 // done with it as a whole belong to the EditorSession; the pages show what
 // it holds and report the author's edits, which the window hands on to it;
 // the session's signals bring the pages, the title and the commands
-// (commands.h) in line.
+// (commands.h) in line. A new or opened test is shown whole (ShowTest).
 //
 // Only the intro page is built with the window; the six others are built
 // just after its first frame (BuildDeferred), or at once by any command that
@@ -102,8 +102,10 @@ class TFormMain : public shell::ProgramWindow {
 
   // The views follow the session, and the author's edits go to it.
   void ConnectPages();
-  // Every page shows the session's test, question 1 on its page.
-  void ShowTest();
+  // Every page shows the session's test, question 1 on its page; `afresh`
+  // (a new test) starts every box anew, caret at the start and nothing to
+  // undo, where an opened test leaves a box that shows its text already.
+  void ShowTest(bool afresh);
   // The name in the title strip, with the read-only note while the test is
   // locked; shown while a test is open.
   void ShowTitle();

@@ -21,9 +21,11 @@ InstructionsPage::InstructionsPage(QWidget* parent)
   });
 }
 
-void InstructionsPage::Show(const core::LineList& lines) {
+void InstructionsPage::Show(const core::LineList& lines, bool afresh) {
+  const QString text = InstructionsText(lines);
+  if (!afresh && BoxText(memInstructions) == text) return;
   showing_ = true;
-  memInstructions->setPlainText(InstructionsText(lines));
+  memInstructions->setPlainText(text);
   showing_ = false;
 }
 

@@ -17,8 +17,10 @@ class InstructionsPage : public QWidget {
  public:
   explicit InstructionsPage(QWidget* parent = nullptr);
 
-  // Shows the lines afresh: caret at the start, nothing to undo; no edit.
-  void Show(const core::LineList& lines);
+  // Shows the lines; no edit. A box that shows them already is left as it
+  // is, unless `afresh` asks for it anew: caret at the start, nothing to
+  // undo.
+  void Show(const core::LineList& lines, bool afresh = false);
   // The logical lines of the box, not the lines it shows wrapped.
   [[nodiscard]] core::LineList Lines() const;
   // The box, which the page's title names and the window's keys watch.

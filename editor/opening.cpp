@@ -20,6 +20,8 @@ namespace editor {
 
 void TFormMain::LoadTestFromFile(const std::filesystem::path& path) {
   Complete();  // the test's pages
+  // A grid cell still being edited is a change the question must know of.
+  CommitPendingEdit();
   const EditorSession::OpenResult opened = session_.Open(path, [this] { return SavedChanges(); });
   using Outcome = EditorSession::OpenResult::Outcome;
   if (opened.outcome == Outcome::Refused) return;
@@ -44,7 +46,7 @@ void TFormMain::LoadTestFromFile(const std::filesystem::path& path) {
     // drop the page's announcement and say nothing of the field that takes
     // the focus next.
     shell::QuietTextChanges quiet;
-    ShowTest();
+    ShowTest(false);
   }
   ReturnToChosenPage();
 }

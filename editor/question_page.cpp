@@ -205,14 +205,17 @@ QuestionValues QuestionPage::Values() const {
   return question;
 }
 
-void QuestionPage::ShowQuestion(int number, const QuestionValues& question) {
+void QuestionPage::ShowQuestion(int number, const QuestionValues& question, bool afresh) {
   showing_ = true;
+  const auto show = [afresh](QPlainTextEdit* box, const QString& text) {
+    if (afresh || BoxText(box) != text) box->setPlainText(text);
+  };
   udQuestionNum->SetPosition(number);
-  memQuestionText->setPlainText(question.text);
+  show(memQuestionText, question.text);
   ClearChoice();
   for (std::size_t i = 0; i < 4; ++i) {
     rb[i]->setText(question.labels[i]);
-    memAnswer[i]->setPlainText(question.answers[i]);
+    show(memAnswer[i], question.answers[i]);
   }
   if (question.correct && *question.correct >= 0 && *question.correct < 4) {
     rb[static_cast<std::size_t>(*question.correct)]->setChecked(true);

@@ -37,9 +37,11 @@ class QuestionPage : public QWidget {
  public:
   explicit QuestionPage(QWidget* parent = nullptr);
 
-  // The question with number `number` (1 to the number of questions),
-  // shown afresh: caret at the start, nothing to undo; no edit.
-  void ShowQuestion(int number, const QuestionValues& question);
+  // The question with number `number` (1 to the number of questions); no
+  // edit. A box that shows its text already is left as it is (caret, undo),
+  // unless `afresh` asks for every box anew: caret at the start, nothing to
+  // undo.
+  void ShowQuestion(int number, const QuestionValues& question, bool afresh = false);
   // New labels for the choice buttons of the question on screen, which
   // stays as typed.
   void ShowLabels(const std::array<QString, 4>& labels);

@@ -78,6 +78,7 @@ class EditorGradesTest : public QObject {
   void editingCellMarksModified();
   void cellLeftByAClickOnAnotherIsAnEdit();
   void cellEndedByACommandIsAnEdit();
+  void cellStillOpenIsAskedAboutBeforeANewTest();
   void showTestNorms_data();
   void showTestNorms();
 };
@@ -280,6 +281,28 @@ void EditorGradesTest::cellEndedByACommandIsAnEdit() {
   QTest::mouseClick(fx.Find<QToolButton>("sbApplClose"), Qt::LeftButton);
   QCOMPARE(fx.dialogs.asked.size(), 2);
   QCOMPARE(fx.dialogs.asked.at(1).text, QStringLiteral("Chceš zapísať zmeny v teste?"));
+  QVERIFY(fx.window.isVisible());
+}
+
+// The author types into a cell and, without leaving it, starts a new test
+// or closes the window: the typed text is a change like any other, and the
+// change question keeps it from being lost.
+void EditorGradesTest::cellStillOpenIsAskedAboutBeforeANewTest() {
+  Fixture fx([](const QString& folder) { WriteTest(folder, "zemepis.test", MakeTest(5, "Prvý")); });
+  QVERIFY(fx.ready);
+  TypeIntoCell(fx, 2, 2, QStringLiteral("Priemerne"));
+  if (QTest::currentTestFailed()) return;
+
+  fx.dialogs.answers = {shell::Answer::Cancel};
+  NewTest(fx);
+  QCOMPARE(fx.dialogs.asked.size(), 1);
+  QCOMPARE(fx.dialogs.asked.at(0).text, QStringLiteral("Chceš zapísať zmeny v teste?"));
+  QCOMPARE(fx.Find<QLineEdit>("edtTestName")->text(), QStringLiteral("Prvý"));
+  QCOMPARE(fx.window.Session().Test().grades.at(2).interpretation, std::string("Priemerne"));
+
+  fx.dialogs.answers = {shell::Answer::Cancel};
+  fx.window.close();
+  QCOMPARE(fx.dialogs.asked.size(), 2);
   QVERIFY(fx.window.isVisible());
 }
 

@@ -166,6 +166,17 @@ void EditorPagesTest::instructionsPage() {
   Type(box, QStringLiteral("Štvrtý"));
   QVERIFY(!edits.empty());
   QCOMPARE(edits.back(), (core::LineList{"Prvý", "", "Tretí", "Štvrtý"}));
+
+  // The lines it shows already leave the box as it is; afresh, they start
+  // it anew.
+  const std::size_t typed = edits.size();
+  page->Show(edits.back());
+  QVERIFY(box->document()->isUndoAvailable());
+  QCOMPARE(box->textCursor().position(), box->toPlainText().size());
+  page->Show(edits.back(), true);
+  QVERIFY(!box->document()->isUndoAvailable());
+  QCOMPARE(box->textCursor().position(), 0);
+  QCOMPARE(edits.size(), typed);
 }
 
 void EditorPagesTest::questionPageShowsAQuestion() {
@@ -192,6 +203,15 @@ void EditorPagesTest::questionPageShowsAQuestion() {
   page->ShowLabels({QStringLiteral("&1"), QStringLiteral("&2"), QStringLiteral("&3"), QStringLiteral("&4")});
   QCOMPARE(Child<QRadioButton>(page.get(), "rb4")->text(), QStringLiteral("&4"));
   QCOMPARE(Child<QPlainTextEdit>(page.get(), "memAnswer4")->toPlainText(), QStringLiteral("Ďumbier"));
+
+  // A box that shows its text already keeps its caret; afresh, every box
+  // starts anew.
+  auto* text = Child<QPlainTextEdit>(page.get(), "memQuestionText");
+  text->moveCursor(QTextCursor::End);
+  page->ShowQuestion(5, bare);
+  QCOMPARE(text->textCursor().position(), text->toPlainText().size());
+  page->ShowQuestion(5, bare, true);
+  QCOMPARE(text->textCursor().position(), 0);
   QCOMPARE(edits, 0);
 }
 

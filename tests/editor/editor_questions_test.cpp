@@ -89,6 +89,7 @@ class EditorQuestionsTest : public QObject {
   void counterStopsAtOneAndTwenty();
   void addQuestion_data();
   void addQuestion();
+  void recordsAreNumberedByTheirPlaceOnceSeen();
   void instructionsChangeMarksModified();
   void evaluationPageStoresQuestionWithoutChange();
 };
@@ -552,6 +553,33 @@ void EditorQuestionsTest::addQuestion() {
     }
     QCOMPARE(CheckedChoice(fx), 0);
   }
+}
+
+// A question added to an opened test, or one whose record names another
+// place, is saved numbered by its place once the author has seen it; a
+// record beyond those the author saw stays as it was read.
+void EditorQuestionsTest::recordsAreNumberedByTheirPlaceOnceSeen() {
+  Fixture fx;
+  core::LineList records = NamedRecords(5);
+  records[2] = "Q020 9 Inde{;}&A a;&B b;&C c;&D d;{;}0;1;0;1;{;}";
+  records[3] = "Q020 8 Nevidená{;}&A a;&B b;&C c;&D d;{;}1;0;0;0;{;}";
+  NamedQuestions(fx, records);
+  fx.Key(Qt::Key_Right, Qt::AltModifier);
+  fx.Key(Qt::Key_Right, Qt::AltModifier);  // question 3 seen
+  QTest::mouseClick(fx.Find<QToolButton>("sbAddQuestion"), Qt::LeftButton);
+  QCOMPARE(ShownNumber(fx), 6);
+  QVERIFY(State::Modified(fx.window));
+  fx.Key(Qt::Key_S, Qt::ControlModifier);
+  QVERIFY(!State::Modified(fx.window));
+  const QStringList saved = PlainLines(fx.window.Session().FilePath());
+  const qsizetype first = saved.indexOf(QStringLiteral("[Questions]")) + 1;
+  QVERIFY(first > 0);
+  QCOMPARE(saved.mid(first, 6),
+           (QStringList{QString::fromStdString(NamedRecord(1)), QString::fromStdString(NamedRecord(2)),
+                        QStringLiteral("Q020 3 Inde{;}&A a;&B b;&C c;&D d;{;}0;1;0;0;{;}"),
+                        QStringLiteral("Q020 8 Nevidená{;}&A a;&B b;&C c;&D d;{;}1;0;0;0;{;}"),
+                        QString::fromStdString(NamedRecord(5)),
+                        QStringLiteral("Q020 6 {;} ; ; ; ;{;}0;0;0;0;{;}")}));
 }
 
 void EditorQuestionsTest::instructionsChangeMarksModified() {
