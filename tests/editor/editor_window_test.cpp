@@ -157,7 +157,7 @@ void EditorWindowTest::testPageKeysDoNothingAtStart() {
   fx.Key(Qt::Key(key));
   QCOMPARE(VisiblePage(fx), QStringLiteral("pnlIntro"));
   QCOMPARE(State::CurrentPage(fx.window), 0);
-  // Nothing ran EnablePM: "Na úvod" is still the only disabled general item.
+  // The intro page is still on screen: its item is the only disabled general one.
   QVERIFY(!Enabled(fx, "pmViewIntro"));
 }
 
