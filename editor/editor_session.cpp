@@ -11,6 +11,7 @@
 #include "core/text_utils.h"
 #include "editor/saving.h"
 #include "shell/clock.h"
+#include "shell/display_text.h"
 #include "shell/file_saver.h"
 
 namespace editor {
@@ -27,7 +28,7 @@ bool SameInfo(const core::TestInfo& a, const core::TestInfo& b) {
 // A stored value as the author edits it: CR LF line breaks as "\n".
 core::TestInfo EditedInfo(core::TestInfo info) {
   for (std::string core::TestInfo::*value : core::kInfoValues) {
-    info.*value = EditedText(info.*value).toStdString();
+    info.*value = shell::DisplayText(info.*value).toStdString();
   }
   return info;
 }
@@ -95,7 +96,7 @@ void EditorSession::New() {
   Relabel(fresh.records, fresh.questionsCount, AnswerLabels(kStyleLetters));
   fresh.grades = AllowedGradeRows(core::PresetScale(gradePreset_, fresh.questionsCount));
   fresh.instructions =
-      InstructionLines(InstructionsText(core::SplitLines(core::kDefaultInstructions)));
+      InstructionLines(shell::DisplayLines(core::SplitLines(core::kDefaultInstructions)));
   test_ = std::move(fresh);
   lines_ = core::TestDocument();
   SetState(true, false, false);
@@ -133,7 +134,7 @@ EditorSession::OpenResult EditorSession::Open(const std::filesystem::path& path,
   opened.records = read.memQuestions;
   opened.questionsCount = ClampQuestionsCount(static_cast<int>(opened.records.size()));
   opened.grades = AllowedGradeRows(core::ReadGradeScale(read.memNorms, read.memInterpretations));
-  opened.instructions = InstructionLines(InstructionsText(read.memInstructions));
+  opened.instructions = InstructionLines(shell::DisplayLines(read.memInstructions));
 
   test_ = std::move(opened);
   AddMissingRecords();

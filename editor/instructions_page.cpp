@@ -5,6 +5,7 @@
 
 #include "editor/fields.h"
 #include "editor/test_rules.h"
+#include "shell/display_text.h"
 
 namespace editor {
 
@@ -22,7 +23,7 @@ InstructionsPage::InstructionsPage(QWidget* parent)
 }
 
 void InstructionsPage::Show(const core::LineList& lines, bool afresh) {
-  const QString text = InstructionsText(lines);
+  const QString text = shell::DisplayLines(lines);
   if (!afresh && BoxText(memInstructions) == text) return;
   showing_ = true;
   memInstructions->setPlainText(text);

@@ -1,12 +1,12 @@
 #include "editor/test_rules.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <string_view>
 
 #include "core/evaluation.h"
 #include "core/question_record.h"
 #include "core/text_utils.h"
+#include "shell/display_text.h"
 
 namespace editor {
 
@@ -55,12 +55,6 @@ QString AllowedFileName(const QString& text) {
   return LimitedText(allowed, kFileLimit);
 }
 
-QString EditedText(const std::string& stored) {
-  QString text = QString::fromStdString(stored);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return text;
-}
-
 core::TestInfo AllowedInfo(core::TestInfo info) {
   info.name = Limited(info.name, kNameLimit);
   info.description = Limited(info.description, kDescriptionLimit);
@@ -83,9 +77,9 @@ core::TestInfo NewTestInfo() {
 QuestionValues QuestionOf(const std::string& record) {
   const core::QuestionRecord parsed = core::ParseQuestionRecord(record);
   QuestionValues question;
-  question.text = EditedText(parsed.text);
+  question.text = shell::DisplayText(parsed.text);
   for (std::size_t i = 0; i < 4; ++i) {
-    question.answers[i] = EditedText(parsed.answers[i].text);
+    question.answers[i] = shell::DisplayText(parsed.answers[i].text);
     question.labels[i] = QString::fromStdString(parsed.answers[i].label);
   }
   question.correct = parsed.FirstCorrect();
@@ -123,13 +117,6 @@ std::vector<core::GradeScaleRow> AllowedGradeRows(std::vector<core::GradeScaleRo
   rows.resize(std::clamp(rows.size(), static_cast<std::size_t>(core::kMinGrades),
                          static_cast<std::size_t>(core::kMaxGrades)));
   return rows;
-}
-
-QString InstructionsText(const core::LineList& lines) {
-  QStringList shown;
-  shown.reserve(static_cast<qsizetype>(lines.size()));
-  for (const std::string& line : lines) shown.append(EditedText(line));
-  return shown.join(QLatin1Char('\n'));
 }
 
 core::LineList InstructionLines(const QString& text) {

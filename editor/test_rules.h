@@ -48,9 +48,6 @@ QString LimitedText(const QString& text, int limit, bool breaksAsCrLf = false);
 // then cut to its limit.
 QString AllowedFileName(const QString& text);
 
-// A stored text as the author edits it: its CR LF line breaks as "\n".
-QString EditedText(const std::string& stored);
-
 // The information with every value within its rule (the name, description,
 // file name, version, authors and comment; the fixed values as they are).
 core::TestInfo AllowedInfo(core::TestInfo info);
@@ -98,8 +95,8 @@ int ClampQuestionsCount(int count);
 // rows added at the bottom, rows past the most dropped.
 std::vector<core::GradeScaleRow> AllowedGradeRows(std::vector<core::GradeScaleRow> rows);
 
-// Instruction lines as one text, a line break between two lines, and back.
-QString InstructionsText(const core::LineList& lines);
+// Instruction lines as the box gives them back: one text split at its line
+// breaks (shell::DisplayLines makes the text of lines).
 core::LineList InstructionLines(const QString& text);
 
 }  // namespace editor

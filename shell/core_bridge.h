@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/stored_file.h"
+#include "shell/display_text.h"
 
 namespace shell {
 
@@ -15,13 +16,6 @@ namespace shell {
 // old disk may carry Windows-1250 bytes that are not. Such a file is still a
 // file: its path keeps the bytes it has, and only the text shown to the user
 // has replacement characters where the bytes are not UTF-8.
-
-// A text of the test document (UTF-8, line breaks as CR LF) as a widget
-// shows it, with its line breaks as "\n".
-QString DisplayText(const std::string& text);
-
-// The lines of a line list as one text of a widget, joined by "\n".
-QString DisplayLines(const std::vector<std::string>& lines);
 
 // The path of a name typed or built in the program.
 std::filesystem::path ToPath(const QString& path);

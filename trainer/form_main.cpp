@@ -46,13 +46,6 @@ shell::WindowLook TrainerLook() {
 
 const shell::PageLook kPageLook{QColor(201, 218, 216), QPoint(8, 4)};
 
-// The trainer's page numbers are the skeleton's.
-static_assert(kTestInfoPage == shell::kTestInfoPage &&
-              kInstructionsPage == shell::kInstructionsPage &&
-              kQuestionsPage == shell::kQuestionsPage &&
-              kEvaluationPage == shell::kEvaluationPage && kReviewPage == shell::kPageCount &&
-              kTrainerPageCount == shell::kPageCount + 1);
-
 // Runs `handOff` whenever the watched strip receives the focus.
 class FocusInHandOff final : public QObject {
  public:

@@ -6,17 +6,19 @@
 
 #include <array>
 
+#include "shell/page_numbers.h"
+
 namespace trainer {
 
 // The trainer's pages: the seven both programs have (shell::PageNumber),
 // then the review of a run's answers, a page of the trainer's own.
-inline constexpr int kTestInfoPage = 3;
-inline constexpr int kInstructionsPage = 4;
-inline constexpr int kQuestionsPage = 5;
-inline constexpr int kEvaluationPage = 6;
+using shell::kEvaluationPage;
+using shell::kInstructionsPage;
+using shell::kQuestionsPage;
+using shell::kTestInfoPage;
 // ← and → do not leaf to the review.
-inline constexpr int kReviewPage = 7;
-inline constexpr int kTrainerPageCount = 8;
+inline constexpr int kReviewPage = shell::kPageCount;
+inline constexpr int kTrainerPageCount = shell::kPageCount + 1;
 
 // What the commands depend on.
 struct TrainerState {
